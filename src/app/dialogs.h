@@ -1,0 +1,21 @@
+#pragma once
+// The dialog seam answered with real message boxes and the desktop's default applications.
+#include "model/dialogservice.h"
+
+class QWidget;
+
+class TWidgetDialogs : public TDialogService
+{
+public:
+    explicit TWidgetDialogs(QWidget* parent = nullptr) : FParent(parent) {}
+    void SetParent(QWidget* parent) { FParent = parent; }
+    void ShowMessage(const QString& text, const QString& caption) override;
+    TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override;
+    void OpenDocument(const QString& path) override;
+
+private:
+    QWidget* FParent;
+};
+
+// The window caption: the program's name and what it is for.
+QString ProgramCaption();

@@ -1,0 +1,38 @@
+#pragma once
+// Shows a core list of records in a Qt item view: its rows, column captions and widths,
+// row colours and check boxes. The list stays the truth; this only adapts it.
+#include "model/listview.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+class QTreeView;
+
+class TListModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit TListModel(TListView* list, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+    TListView* List() const { return FList; }
+    // Check boxes in the first column, for lists whose rows can be checked.
+    bool Checkable = false;
+
+signals:
+    // A row's check box was changed by the user.
+    void RowCheckChanged(int row, bool checked);
+
+private:
+    TListView* FList;
+};
+
+// Binds a tree view to a list: the model, column widths that follow the list's relative
+// widths on every resize, and column clicks that sort the list.
+void AttachList(QTreeView* view, TListModel* model);

@@ -1,0 +1,9 @@
+#pragma once
+#include <QStringList>
+
+// Exit statuses: 0 done, 1 wrong usage, 2 the data could not be read or written.
+constexpr int ExitOk = 0;
+constexpr int ExitUsage = 1;
+constexpr int ExitData = 2;
+
+int RunCommand(const QStringList& args);

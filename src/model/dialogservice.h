@@ -1,0 +1,29 @@
+#pragma once
+// Every message box, question and "open with the default application" goes through this
+// seam, so the core can speak to the user and tests can answer without a window.
+#include <QString>
+
+enum class TButtons { Ok, OkCancel, YesNo };
+enum class TAnswer { Ok, Cancel, Yes, No };
+
+class TDialogService
+{
+public:
+    virtual ~TDialogService() = default;
+    // An empty caption means the program's name.
+    virtual void ShowMessage(const QString& text, const QString& caption = QString()) = 0;
+    virtual TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) = 0;
+    virtual void OpenDocument(const QString& path) = 0;
+};
+
+// Says nothing and answers every question with its first button.
+class TSilentDialogs : public TDialogService
+{
+public:
+    void ShowMessage(const QString&, const QString&) override {}
+    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
+    {
+        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
+    }
+    void OpenDocument(const QString&) override {}
+};

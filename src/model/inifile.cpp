@@ -1,0 +1,136 @@
+#include "inifile.h"
+
+namespace {
+
+QString Fold(const QString& name)
+{
+    return name.toCaseFolded();
+}
+
+QString Unquote(QString value)
+{
+    value = value.trimmed();
+    if (value.size() >= 2 && ((value.startsWith('"') && value.endsWith('"')) ||
+                              (value.startsWith('\'') && value.endsWith('\''))))
+        value = value.mid(1, value.size() - 2);
+    return value;
+}
+
+// A line break inside a value would cut the entry in two.
+QString SingleLine(QString value)
+{
+    value.replace("\r\n", " ");
+    value.replace('\r', ' ');
+    value.replace('\n', ' ');
+    return value;
+}
+
+} // namespace
+
+bool TIniFile::Parse(const QString& text)
+{
+    FSections.clear();
+    FSectionIndex.clear();
+    bool clean = true;
+    TSection* current = nullptr;
+    const QStringList lines = text.split('\n');
+    for (QString line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(';'))
+            continue;
+        if (trimmed.startsWith('[')) {
+            const qsizetype close = trimmed.indexOf(']');
+            if (close < 0)
+                clean = false;
+            current = &Section(trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed());
+            continue;
+        }
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0 || !current) {
+            clean = false;
+            continue;
+        }
+        Append(*current, line.left(eq).trimmed(), line.mid(eq + 1));
+    }
+    return clean;
+}
+
+QString TIniFile::ToText() const
+{
+    QString text;
+    for (const TSection& section : FSections) {
+        text += '[' + section.Name + "]\r\n";
+        for (const TIniEntry& entry : section.Entries)
+            text += entry.Key + '=' + entry.Value + "\r\n";
+    }
+    return text;
+}
+
+const TIniFile::TSection* TIniFile::Find(const QString& section) const
+{
+    const auto it = FSectionIndex.constFind(Fold(section));
+    return it == FSectionIndex.constEnd() ? nullptr : &FSections[*it];
+}
+
+TIniFile::TSection& TIniFile::Section(const QString& section)
+{
+    const QString folded = Fold(section);
+    const auto it = FSectionIndex.constFind(folded);
+    if (it != FSectionIndex.constEnd())
+        return FSections[*it];
+    FSectionIndex.insert(folded, int(FSections.size()));
+    FSections.push_back(TSection{section, {}, {}});
+    return FSections.back();
+}
+
+void TIniFile::Append(TSection& section, const QString& key, const QString& value)
+{
+    const QString folded = Fold(key);
+    if (!section.Index.contains(folded))
+        section.Index.insert(folded, int(section.Entries.size()));
+    section.Entries.push_back(TIniEntry{key, value});
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
+{
+    const TSection* s = Find(section);
+    if (!s)
+        return def;
+    const auto it = s->Index.constFind(Fold(key));
+    return it == s->Index.constEnd() ? def : Unquote(s->Entries[*it].Value);
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
+{
+    bool ok = false;
+    const int value = ReadString(section, key, QString()).toInt(&ok, 10);
+    return ok ? value : def;
+}
+
+std::vector<TIniEntry> TIniFile::ReadSection(const QString& section) const
+{
+    const TSection* s = Find(section);
+    return s ? s->Entries : std::vector<TIniEntry>{};
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return Find(section) != nullptr;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    TSection& s = Section(section);
+    const auto it = s.Index.constFind(Fold(key));
+    if (it != s.Index.constEnd())
+        s.Entries[*it].Value = SingleLine(value);
+    else
+        Append(s, key, SingleLine(value));
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}

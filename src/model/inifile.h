@@ -1,0 +1,48 @@
+#pragma once
+// An INI file held in memory: sections of key=value lines. Section and key names compare
+// without case; sections keep the order in which they were first written.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct TIniEntry
+{
+    QString Key;
+    QString Value;
+};
+
+class TIniFile
+{
+public:
+    // Parses the text; returns false when some line was neither a section, an entry nor
+    // blank (such lines are skipped, the rest is read).
+    bool Parse(const QString& text);
+    QString ToText() const;
+
+    // Values are read with surrounding blanks and one pair of enclosing quotes removed.
+    QString ReadString(const QString& section, const QString& key, const QString& def) const;
+    // The default for a missing or non-numeric value.
+    int ReadInteger(const QString& section, const QString& key, int def) const;
+    // Every entry of the section in file order; only the first "=" separates key and value.
+    std::vector<TIniEntry> ReadSection(const QString& section) const;
+    bool SectionExists(const QString& section) const;
+
+    // Replaces the value of an existing key, else appends the entry.
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+
+private:
+    struct TSection
+    {
+        QString Name;
+        std::vector<TIniEntry> Entries;
+        QHash<QString, int> Index; // folded key -> first entry
+    };
+    const TSection* Find(const QString& section) const;
+    TSection& Section(const QString& section);
+    static void Append(TSection& section, const QString& key, const QString& value);
+
+    std::vector<TSection> FSections;
+    QHash<QString, int> FSectionIndex;
+};

@@ -1,0 +1,273 @@
+#include "listview.h"
+
+#include <QSet>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int DefaultColumnWidth = 50;
+}
+
+TListView::TListView(const QStringList& Captions, QObject* parent)
+    : QObject(parent), FCaptions(Captions), FColumnPixels(Captions.size(), DefaultColumnWidth)
+{
+}
+
+TListView::~TListView() = default;
+
+void TListView::Touch()
+{
+    if (FUpdateCount > 0)
+        FDirty = true;
+    else
+        emit Changed();
+}
+
+void TListView::BeginUpdate()
+{
+    ++FUpdateCount;
+}
+
+void TListView::EndUpdate()
+{
+    if (--FUpdateCount == 0 && FDirty) {
+        FDirty = false;
+        emit Changed();
+    }
+}
+
+void TListView::Clear()
+{
+    BeginUpdate();
+    if (OnDeletion)
+        for (const TRow& row : FRows)
+            OnDeletion(row.Data);
+    FRows.clear();
+    FItems.clear();
+    Touch();
+    EndUpdate();
+}
+
+int TListView::AddData(std::unique_ptr<TBaseClass> AData)
+{
+    if (!AData)
+        return -1;
+    TBaseClass* data = AData.get();
+    FItems.push_back(std::move(AData));
+    // A new record has no row yet: checking the filter only decides whether it gets one.
+    if (ItemFilter && !ItemFilter(data))
+        return -1;
+    FRows.push_back(TRow{data, CaptionOf(data), {}, false});
+    if (OnData)
+        FillRow(FRows.back());
+    Touch();
+    return RowCount() - 1;
+}
+
+std::unique_ptr<TBaseClass> TListView::Extract(TBaseClass* AData)
+{
+    const auto it = std::find_if(FItems.begin(), FItems.end(), [&](const auto& p) { return p.get() == AData; });
+    if (!AData || it == FItems.end())
+        return nullptr;
+    const int row = RowIndexOf(AData);
+    if (row >= 0)
+        DeleteRow(row);
+    std::unique_ptr<TBaseClass> taken = std::move(*it);
+    FItems.erase(it);
+    Touch();
+    return taken;
+}
+
+void TListView::RemoveData(TBaseClass* AData)
+{
+    Extract(AData); // freed here
+}
+
+void TListView::DeleteRow(int row)
+{
+    TBaseClass* data = FRows[row].Data;
+    FRows.erase(FRows.begin() + row);
+    if (OnDeletion)
+        OnDeletion(data);
+}
+
+int TListView::RowIndexOf(const TBaseClass* AData) const
+{
+    for (int i = 0; i < RowCount(); ++i)
+        if (FRows[i].Data == AData)
+            return i;
+    return -1;
+}
+
+void TListView::CheckItemFilter(TBaseClass* AData)
+{
+    const bool passes = !ItemFilter || ItemFilter(AData);
+    const int row = RowIndexOf(AData);
+    if (passes && row < 0)
+        FRows.push_back(TRow{AData, CaptionOf(AData), {}, false});
+    else if (ItemFilter && !passes && row >= 0)
+        DeleteRow(row);
+    Touch();
+}
+
+void TListView::CheckFilter()
+{
+    // The same as checking record by record in collection order, in one pass: rows that
+    // still pass keep their places, records that newly pass follow in collection order.
+    BeginUpdate();
+    QSet<const TBaseClass*> shown;
+    std::vector<TRow> kept;
+    kept.reserve(FRows.size());
+    for (TRow& row : FRows) {
+        if (!ItemFilter || ItemFilter(row.Data)) {
+            shown.insert(row.Data);
+            kept.push_back(std::move(row));
+        } else if (OnDeletion) {
+            OnDeletion(row.Data);
+        }
+    }
+    FRows = std::move(kept);
+    for (const auto& item : FItems)
+        if (!shown.contains(item.get()) && (!ItemFilter || ItemFilter(item.get())))
+            FRows.push_back(TRow{item.get(), CaptionOf(item.get()), {}, false});
+    Touch();
+    EndUpdate();
+}
+
+void TListView::FillRow(TRow& row)
+{
+    row.Caption = CaptionOf(row.Data);
+    row.SubItems = OnData ? OnData(row.Data) : QStringList();
+}
+
+void TListView::RefreshItems()
+{
+    BeginUpdate();
+    for (TRow& row : FRows)
+        FillRow(row);
+    Touch();
+    EndUpdate();
+}
+
+void TListView::Sort()
+{
+    if (OnCompare)
+        std::stable_sort(FRows.begin(), FRows.end(),
+                         [this](const TRow& a, const TRow& b) { return OnCompare(a.Data, b.Data) < 0; });
+    Touch();
+}
+
+void TListView::RefreshAll()
+{
+    BeginUpdate();
+    CheckFilter();
+    Sort();
+    RefreshItems();
+    EndUpdate();
+}
+
+void TListView::ColumnClick(int Column)
+{
+    if (Column + 1 == FSortKey) {
+        FSortDirection = -FSortDirection;
+    } else {
+        FSortKey = Column + 1;
+        FSortDirection = 1;
+    }
+    Sort();
+}
+
+TBaseClass* TListView::DataOfID(int ID) const
+{
+    for (const TRow& row : FRows)
+        if (row.Data->HasID(ID))
+            return row.Data;
+    return nullptr;
+}
+
+int TListView::IndexOfData(const TBaseClass* AData) const
+{
+    return RowIndexOf(AData);
+}
+
+int TListView::IndexOfCaption(const QString& Caption) const
+{
+    for (int i = 0; i < RowCount(); ++i)
+        if (FRows[i].Caption == Caption)
+            return i;
+    return -1;
+}
+
+void TListView::Renumer()
+{
+    for (int i = 0; i < Count(); ++i)
+        FItems[i]->SetID(QString::number(i));
+    Touch();
+}
+
+void TListView::SetWidths(const std::vector<int>& Widths)
+{
+    FColumnsWidth = Widths;
+    lvResize(0);
+}
+
+void TListView::lvResize(int viewWidth)
+{
+    if (FColumnsWidth.empty())
+        return;
+    if (viewWidth > 0)
+        FViewWidth = viewWidth;
+    if (FViewWidth <= 0)
+        return;
+    int sum = 0;
+    for (int w : FColumnsWidth)
+        sum += w;
+    if (sum <= 0)
+        return;
+    for (size_t i = 0; i < FColumnsWidth.size() && i < FColumnPixels.size(); ++i)
+        // nearbyint rounds halves to the even neighbour.
+        FColumnPixels[i] = int(std::nearbyint(double(FColumnsWidth[i]) * (FViewWidth - 9) / sum));
+    emit ColumnsChanged();
+}
+
+void TListView::SetColumnWidth(int column, int width)
+{
+    FColumnPixels[column] = width;
+    emit ColumnsChanged();
+}
+
+QString TListView::RowText(int row, int column) const
+{
+    const TRow& r = FRows[row];
+    if (column == 0)
+        return r.Caption;
+    return column - 1 < r.SubItems.size() ? r.SubItems[column - 1] : QString();
+}
+
+TRowStyle TListView::RowStyle(int row) const
+{
+    return OnStyle ? OnStyle(FRows[row].Data) : TRowStyle{};
+}
+
+void TListView::SetRowChecked(int row, bool checked)
+{
+    FRows[row].Checked = checked;
+    Touch();
+}
+
+QString TListView::ClipboardText() const
+{
+    QString text;
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (FColumnPixels[c] > 0)
+            text += FCaptions[c] + '\t';
+    text += "\r\n";
+    for (int r = 0; r < RowCount(); ++r) {
+        text += RowText(r, 0) + '\t';
+        for (int c = 1; c < ColumnCount(); ++c)
+            if (FColumnPixels[c] > 0)
+                text += RowText(r, c) + '\t';
+        text += "\r\n";
+    }
+    return text;
+}

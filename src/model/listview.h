@@ -1,0 +1,156 @@
+#pragma once
+// A list of records: the collection that owns them (what is saved and freed) and the
+// filtered, sorted rows that show them (what lookups, sorting and the clipboard see).
+// The owner supplies the row filter, the row texts and the row comparison.
+#include "records.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// How a row looks, for lists whose owner draws rows itself.
+struct TRowStyle
+{
+    QColor Text;       // invalid: the view's default
+    QColor Background; // invalid: the view's default
+    bool Bold = false;
+};
+
+class TListView : public QObject
+{
+    Q_OBJECT
+public:
+    using TFilter = std::function<bool(const TBaseClass*)>;
+    // Texts of the columns after the caption column.
+    using TFiller = std::function<QStringList(const TBaseClass*)>;
+    // Negative, zero or positive, reading FSortKey and FSortDirection as the owner likes.
+    using TCompare = std::function<int(const TBaseClass*, const TBaseClass*)>;
+    using TStyler = std::function<TRowStyle(const TBaseClass*)>;
+    using TRowDeleted = std::function<void(TBaseClass*)>;
+    using TCaptioner = std::function<QString(const TBaseClass*)>;
+
+    explicit TListView(const QStringList& Captions, QObject* parent = nullptr);
+    ~TListView() override;
+
+    // Frees every record and removes every row.
+    virtual void Clear();
+    // Takes the record over; returns its row, or -1 when the filter hides it.
+    int AddData(std::unique_ptr<TBaseClass> AData);
+    // Takes the record out of the list and frees it; a record not in the list is left alone.
+    void RemoveData(TBaseClass* AData);
+    void CheckItemFilter(TBaseClass* AData);
+    void CheckFilter();
+    void RefreshItems();
+    void RefreshAll();
+    void Sort();
+    // Column from 0: the same column again reverses the direction, another one sorts
+    // ascending by it.
+    void ColumnClick(int Column);
+    // The record of the first row whose key is ID; records without a row are not found.
+    TBaseClass* DataOfID(int ID) const;
+    int IndexOfData(const TBaseClass* AData) const;
+    int IndexOfCaption(const QString& Caption) const;
+    // Keys 0, 1, 2, … in collection order.
+    void Renumer();
+    void SetWidths(const std::vector<int>& Widths);
+    // Distributes the view's width over the columns by ColumnsWidth.
+    void lvResize(int viewWidth);
+    // Rows as a spreadsheet takes them: TAB after every cell, CR LF after every line.
+    QString ClipboardText() const;
+
+    // Collection.
+    const std::vector<std::unique_ptr<TBaseClass>>& FCollection() const { return FItems; }
+    int Count() const { return int(FItems.size()); }
+    TBaseClass* Item(int index) const { return FItems[index].get(); }
+    template <class T> T* ItemAs(int index) const { return static_cast<T*>(FItems[index].get()); }
+    // Hands a record over without freeing it (moving records between lists).
+    std::unique_ptr<TBaseClass> Extract(TBaseClass* AData);
+
+    // Rows.
+    int RowCount() const { return int(FRows.size()); }
+    TBaseClass* Row(int row) const { return FRows[row].Data; }
+    template <class T> T* RowAs(int row) const { return static_cast<T*>(FRows[row].Data); }
+    QString RowText(int row, int column) const;
+    TRowStyle RowStyle(int row) const;
+    bool RowChecked(int row) const { return FRows[row].Checked; }
+    void SetRowChecked(int row, bool checked);
+
+    // Columns.
+    int ColumnCount() const { return int(FCaptions.size()); }
+    QString ColumnCaption(int column) const { return FCaptions[column]; }
+    int ColumnWidth(int column) const { return FColumnPixels[column]; }
+    void SetColumnWidth(int column, int width);
+    const std::vector<int>& ColumnsWidth() const { return FColumnsWidth; }
+
+    // Bulk changes announce themselves once, when the outermost update ends.
+    void BeginUpdate();
+    void EndUpdate();
+
+    int FSortKey = 1;
+    int FSortDirection = 1;
+    QString SaveName;
+    QString ListType;
+
+    TFilter ItemFilter;
+    TFiller OnData;
+    TCompare OnCompare;
+    TStyler OnStyle;
+    TRowDeleted OnDeletion;
+    // The text of the first column; the record's key unless the owner says otherwise.
+    TCaptioner OnCaption;
+
+signals:
+    // The rows, their texts or their order changed.
+    void Changed();
+    void ColumnsChanged();
+
+private:
+    struct TRow
+    {
+        TBaseClass* Data = nullptr;
+        QString Caption;
+        QStringList SubItems;
+        bool Checked = false;
+    };
+    void FillRow(TRow& row);
+    QString CaptionOf(const TBaseClass* data) const { return OnCaption ? OnCaption(data) : data->GetID(); }
+    int RowIndexOf(const TBaseClass* AData) const;
+    void DeleteRow(int row);
+    void Touch();
+
+    QStringList FCaptions;
+    std::vector<int> FColumnPixels;
+    std::vector<int> FColumnsWidth;
+    std::vector<std::unique_ptr<TBaseClass>> FItems;
+    std::vector<TRow> FRows;
+    int FViewWidth = 0;
+    int FUpdateCount = 0;
+    bool FDirty = false;
+};
+
+// A typed view of a list's collection, for range-for loops over records of one kind.
+template <class T> class TRecords
+{
+public:
+    explicit TRecords(const TListView& list) : FList(list) {}
+    struct iterator
+    {
+        const TListView* List;
+        int Index;
+        T* operator*() const { return List->ItemAs<T>(Index); }
+        iterator& operator++()
+        {
+            ++Index;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return Index != other.Index; }
+    };
+    iterator begin() const { return {&FList, 0}; }
+    iterator end() const { return {&FList, FList.Count()}; }
+
+private:
+    const TListView& FList;
+};

@@ -1,0 +1,117 @@
+#include "numbertext.h"
+
+#include <QLocale>
+#include <QStringList>
+
+QString NumberCode(int n)
+{
+    const auto u = static_cast<quint32>(n);
+    QString code;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        code += QChar(48 + ((u >> shift) & 0xFF));
+    return code;
+}
+
+QString NormalizeNumber(const QString& text)
+{
+    QString s = text.trimmed();
+    s.replace('.', ',');
+    s.replace(',', QLocale().decimalPoint());
+    return s;
+}
+
+static QLocale StrictLocale()
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    return locale;
+}
+
+double TextToFloat(const QString& text)
+{
+    bool ok = false;
+    const double value = StrictLocale().toDouble(NormalizeNumber(text), &ok);
+    return ok ? value : 0.0;
+}
+
+int TextToInt(const QString& text)
+{
+    return StrToIntDef0(NormalizeNumber(text));
+}
+
+bool IsFloatText(const QString& text)
+{
+    bool ok = false;
+    StrictLocale().toDouble(NormalizeNumber(text), &ok);
+    return ok;
+}
+
+bool IsIntText(const QString& text)
+{
+    bool ok = false;
+    NormalizeNumber(text).toInt(&ok, 10);
+    return ok;
+}
+
+QString FloatText(double value)
+{
+    if (value == 0.0)
+        return QStringLiteral("0"); // no "-0"
+    QString s = QString::number(value, 'g', 15);
+    if (s.contains('e')) {
+        // Exponent form as the general format writes it: 1E20, 1,5E-7.
+        s = s.toUpper();
+        s.replace("E+", "E");
+        const qsizetype e = s.indexOf('E');
+        QString exponent = s.mid(e + 1);
+        const bool negative = exponent.startsWith('-');
+        if (negative)
+            exponent.remove(0, 1);
+        while (exponent.size() > 1 && exponent.startsWith('0'))
+            exponent.remove(0, 1);
+        s = s.left(e + 1) + (negative ? "-" : "") + exponent;
+    }
+    s.replace('.', QLocale().decimalPoint());
+    return s;
+}
+
+int StrToIntDef0(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+QString NextField(QString& line)
+{
+    const qsizetype tab = line.indexOf('\t');
+    if (tab < 0) {
+        line.remove(0, 1);
+        return QString();
+    }
+    QString field = line.left(tab);
+    line.remove(0, tab + 1);
+    return field;
+}
+
+int TextToSex(const QString& text)
+{
+    return (text == "1" || text == "F" || text == QStringLiteral("Жен.")) ? 1 : 0;
+}
+
+QString SexText(int code)
+{
+    static const QStringList names{QStringLiteral("Муж."), QStringLiteral("Жен.")};
+    return (code == 0 || code == 1) ? names[code] : QStringLiteral("отс.");
+}
+
+int TextToLeague(const QString& text)
+{
+    return (text == "1" || text == QStringLiteral("Первая")) ? 1 : 0;
+}
+
+QString LeagueText(int code)
+{
+    static const QStringList names{QStringLiteral("Высшая"), QStringLiteral("Первая")};
+    return (code == 0 || code == 1) ? names[code] : QStringLiteral("отс.");
+}

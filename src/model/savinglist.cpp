@@ -1,0 +1,92 @@
+#include "savinglist.h"
+
+#include "inifile.h"
+#include "listview.h"
+#include "messages.h"
+#include "records.h"
+#include "textfile.h"
+
+namespace {
+
+const QString ValuesSection = QStringLiteral("Values");
+
+std::unique_ptr<TBaseClass> NewRecord(const QString& kind, TAppHandle* handle)
+{
+    if (kind == "TScore")
+        return std::make_unique<TScore>();
+    if (kind == "TBrik")
+        return std::make_unique<TBrik>();
+    if (kind == "TPlayer")
+        return std::make_unique<TPlayer>(handle, 0, nullptr);
+    if (kind == "TPair")
+        return std::make_unique<TPair>(handle);
+    return nullptr;
+}
+
+void LoadList(TListView& list, const TIniFile& ini, TAppHandle* handle)
+{
+    list.BeginUpdate();
+    list.Clear();
+    for (const TIniEntry& entry : ini.ReadSection(list.SaveName)) {
+        std::unique_ptr<TBaseClass> record = NewRecord(list.ListType, handle);
+        if (!record)
+            continue;
+        record->SetID(entry.Key);
+        record->ReadString(entry.Value);
+        list.AddData(std::move(record));
+    }
+    list.EndUpdate();
+}
+
+} // namespace
+
+TIniFile TSavingList::ToIni() const
+{
+    TIniFile ini;
+    for (const TItem& item : FItems) {
+        if (auto* value = std::get_if<TInteger*>(&item)) {
+            ini.WriteInteger(ValuesSection, (*value)->SectionName, (*value)->Value);
+        } else if (auto* text = std::get_if<TString*>(&item)) {
+            ini.WriteString(ValuesSection, (*text)->SectionName, (*text)->Value);
+        } else {
+            const TListView* list = std::get<TListView*>(item);
+            for (const auto& record : list->FCollection())
+                ini.WriteString(list->SaveName, record->GetID(), record->WriteString());
+        }
+    }
+    return ini;
+}
+
+bool TSavingList::SaveToFile(const QString& FName) const
+{
+    return WriteTextFile(FName, ToIni().ToText());
+}
+
+bool TSavingList::LoadFromIni(const TIniFile& ini)
+{
+    for (const TItem& item : FItems) {
+        if (auto* value = std::get_if<TInteger*>(&item)) {
+            TInteger* v = *value;
+            v->Value = ini.ReadInteger(ValuesSection, v->SectionName, v->Value);
+            if (AppHandle)
+                AppHandle->Perform(v->MessageName, v->Value);
+        } else if (auto* text = std::get_if<TString*>(&item)) {
+            (*text)->Value = ini.ReadString(ValuesSection, (*text)->SectionName, (*text)->Value);
+        } else {
+            LoadList(*std::get<TListView*>(item), ini, AppHandle);
+        }
+    }
+    // A file without its values is no tournament file.
+    return ini.SectionExists(ValuesSection);
+}
+
+bool TSavingList::LoadFromFile(const QString& FName)
+{
+    QString text;
+    if (!ReadTextFile(FName, text))
+        return false;
+    TIniFile ini;
+    const bool clean = ini.Parse(text);
+    const bool complete = LoadFromIni(ini);
+    return clean && complete;
+}

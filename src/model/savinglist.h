@@ -1,0 +1,70 @@
+#pragma once
+// What a tournament file holds, in the order of the file: named values and record lists.
+#include <QString>
+#include <variant>
+#include <vector>
+
+class TAppHandle;
+class TListView;
+class TIniFile;
+
+// A named value stored under "Values"; after loading, MessageName (0 = none) is sent to
+// the owner with the value.
+class TSaveValue
+{
+public:
+    explicit TSaveValue(const QString& ASectionName, int AMessageName = 0)
+        : SectionName(ASectionName), MessageName(AMessageName)
+    {
+    }
+    virtual ~TSaveValue() = default;
+    QString SectionName;
+    int MessageName = 0;
+};
+
+class TInteger : public TSaveValue
+{
+public:
+    TInteger(const QString& ASectionName, int AMessageName, int AValue)
+        : TSaveValue(ASectionName, AMessageName), Value(AValue)
+    {
+    }
+    int Value = 0;
+};
+
+class TString : public TSaveValue
+{
+public:
+    TString(const QString& ASectionName, int AMessageName, const QString& AValue)
+        : TSaveValue(ASectionName, AMessageName), Value(AValue)
+    {
+    }
+    QString Value;
+};
+
+// Refers to its items; owns none of them.
+class TSavingList
+{
+public:
+    explicit TSavingList(TAppHandle* AHandle) : AppHandle(AHandle) {}
+    using TItem = std::variant<TInteger*, TString*, TListView*>;
+
+    void Add(TItem item) { FItems.push_back(item); }
+    const std::vector<TItem>& Items() const { return FItems; }
+
+    // Writes every item through a temporary file; false when the file could not be written,
+    // in which case the old file is kept as it was.
+    bool SaveToFile(const QString& FName) const;
+    // Reads every item back, item by item, sending the values' messages as it goes. False
+    // when the file could not be read or held lines that are no part of a tournament file;
+    // what could be read is loaded all the same.
+    bool LoadFromFile(const QString& FName);
+
+    TIniFile ToIni() const;
+    bool LoadFromIni(const TIniFile& ini);
+
+    TAppHandle* AppHandle = nullptr;
+
+private:
+    std::vector<TItem> FItems;
+};

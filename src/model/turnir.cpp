@@ -1,0 +1,281 @@
+#include "turnir.h"
+
+#include "model/logfile.h"
+#include "model/numbertext.h"
+
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+QStringList ParticipantRow(const TBaseClass* data)
+{
+    const auto* b = static_cast<const TBrik*>(data);
+    return {QString::number(b->Team), b->FIO, b->GetLevelText(), FloatText(b->Rating), b->Federation};
+}
+
+} // namespace
+
+TTurnir::TTurnir(TDialogService* dialogs)
+    : TourCount("Количество туров", Msg::WMTourCount, 0), CurTour("Текущий тур", 0, 0),
+      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0), TurnirType("Тип турнира", 0, 0),
+      TurnirMode("Турнир", 0, 0), SortFirstTour("Не применять сортировку к первому туру", 0, 0),
+      TableCount("Количество столов", Msg::WMTableCount, 0), TurnirName("Название турнира", 0, QString()),
+      TurnirDate("Дата турнира", 0, QString()), Arbiter("Главный судья", 0, QString()),
+      Place("Место проведения", 0, QString()), PageWidth("Ширина страницы отчета", 0, 700),
+      LineHeight("Высота строки отчета", 0, 18), CountCardSeries("Кол-во рядов карточек", 0, 3),
+      DefaultScore("Выбранная система очков", Msg::WMGetScore, 0),
+      FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
+      FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
+      FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
+      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
+                  "Статус"}),
+      FSaveList(this)
+{
+    SetDialogs(dialogs);
+
+    FPlayers.SaveName = "Список игроков";
+    FPlayers.ListType = "TBrik";
+    FPlayers.FSortKey = 0;
+    FPlayers.SetWidths({3, 0, 10, 3, 3, 3});
+    FPlayers.OnData = ParticipantRow;
+    FProhibit.SaveName = "Запрещенные пары";
+    FForced.SaveName = "Принудительные пары";
+    for (TListView* fixed : {&FProhibit, &FForced}) {
+        fixed->ListType = "TPair";
+        fixed->SetWidths({4, 4, 9, 6, 9});
+    }
+    FPairs.SaveName = "Турнирные пары";
+    FPairs.ListType = "TPair";
+    FPairs.SetWidths({3, 10, 3, 7, 10, 3, 7});
+    FStandings.SaveName = "Игроки по турам";
+    FStandings.ListType = "TPlayer";
+    FStandings.SetWidths({5, 5, 25, 6, 6, 8, 8, 0, 8, 8, 8, 8});
+
+    // The order of the file, and of loading: participants come before everything that
+    // names them, the scoring rows before the choice among them.
+    for (TInteger* value : {&TourCount, &CurTour, &TourFinished, &PairSystem, &TurnirType, &TurnirMode,
+                            &SortFirstTour, &TableCount})
+        FSaveList.Add(value);
+    for (TString* value : {&TurnirName, &TurnirDate, &Arbiter, &Place})
+        FSaveList.Add(value);
+    for (TInteger* value : {&PageWidth, &LineHeight, &CountCardSeries})
+        FSaveList.Add(value);
+    FSaveList.Add(&FScore.Rows());
+    FSaveList.Add(&DefaultScore);
+    for (TListView* list : {&FPlayers, &FProhibit, &FForced, &FPairs, &FStandings})
+        FSaveList.Add(list);
+
+    FScore.Initialize();
+    SetCurrentTour(0);
+}
+
+TTurnir::~TTurnir()
+{
+    // Pairs and standings refer to participants: free them first.
+    FStandings.Clear();
+    FPairs.Clear();
+    FForced.Clear();
+    FProhibit.Clear();
+    FPlayers.Clear();
+}
+
+// ---- rounds and tabs
+
+QStringList TTurnir::GetTabs(int n) const
+{
+    QStringList tabs;
+    for (int k = 1; k <= n; ++k)
+        if (k <= Setup.TourCount)
+            tabs.append(QString::number(k) + " тур");
+    if (n >= Setup.TourCount)
+        tabs.append("Final");
+    return tabs;
+}
+
+void TTurnir::SetCurrentTour(int n)
+{
+    FCurrentTour = n;
+    const int remembered = FTabIndex;
+    FTabs = GetTabs(n);
+    FTabIndex = (remembered >= 0 && remembered < FTabs.size()) ? remembered : int(FTabs.size()) - 1;
+    emit TabsChanged();
+    emit TourChanged();
+}
+
+void TTurnir::SelectTab(int index)
+{
+    FTabIndex = (index >= 0 && index < FTabs.size()) ? index : -1;
+    emit TourChanged();
+}
+
+void TTurnir::SetNotFinishedOnly(bool on)
+{
+    FNotFinishedOnly = on;
+    emit TourChanged();
+}
+
+// ---- publishing the frames
+
+void TTurnir::TurnirNameOK()
+{
+    FHeader.Name = Setup.Name;
+    FHeader.Arbiter = Setup.Arbiter;
+    FHeader.Date = QLocale().toString(Setup.Date.date(), QLocale::ShortFormat);
+    FHeader.Place = Setup.Place;
+    FHeader.Coefficient = "Коэфф.турнира = ";
+    WMTableCount(Setup.TableCount);
+}
+
+void TTurnir::TypeOK()
+{
+    WMTourCount(Setup.TourCount);
+}
+
+void TTurnir::PlayersOK()
+{
+    WMPlayersCount(FPlayers.RowCount());
+}
+
+// ---- messages
+
+TBrik* TTurnir::ParticipantOf(int number) const
+{
+    return static_cast<TBrik*>(FPlayers.DataOfID(number));
+}
+
+void TTurnir::WMPlayerChange(TPlayer* player)
+{
+    // While the participants list is empty a reference is left as it is.
+    if (player->FNumber != 0 && FPlayers.RowCount() > 0)
+        player->Player = ParticipantOf(player->FNumber);
+}
+
+void TTurnir::WMPairChange(TPair* pair, int which)
+{
+    const int number = which == 1 ? pair->FNumber1 : pair->FNumber2;
+    if (number == 0 || FPlayers.RowCount() == 0)
+        return;
+    (which == 1 ? pair->First : pair->Second) = ParticipantOf(number);
+}
+
+void TTurnir::WMCheckScore(TPair* pair)
+{
+    TScoreValue first, second;
+    if (!FScore.ScorePair(pair->FScore, first, second)) {
+        // An index the current result list does not have counts as no result.
+        pair->FScore = -1;
+        return;
+    }
+    pair->Score1 = first.Points;
+    pair->Score2 = second.Points;
+    pair->DiffSet = first.DiffSet;
+}
+
+void TTurnir::WMWriteToLog(const QString& text)
+{
+    LogToFile(0, text, true);
+}
+
+void TTurnir::WMTourCount(int n)
+{
+    TourCount.Value = n;
+    Setup.TourCount = n;
+    FHeader.Rounds = "К-во туров: " + QString::number(n);
+    emit HeaderChanged();
+}
+
+void TTurnir::WMTableCount(int n)
+{
+    FHeader.Tables = "К-во столов: " + QString::number(n);
+    emit HeaderChanged();
+}
+
+void TTurnir::WMPlayersCount(int n)
+{
+    FHeader.Players = "К-во игроков: " + QString::number(n);
+    emit HeaderChanged();
+}
+
+void TTurnir::WMGetScore(int index)
+{
+    FScore.cbScoreClick(index);
+}
+
+std::intptr_t TTurnir::Perform(int message, std::intptr_t wParam)
+{
+    switch (message) {
+    case Msg::WMTourCount: WMTourCount(int(wParam)); break;
+    case Msg::WMTableCount: WMTableCount(int(wParam)); break;
+    case Msg::WMGetScore: WMGetScore(int(wParam)); break;
+    case Msg::WMPlayersCount: WMPlayersCount(int(wParam)); break;
+    default: break;
+    }
+    return 0;
+}
+
+// ---- the tournament file
+
+void TTurnir::CopySetupToValues()
+{
+    DefaultScore.Value = FScore.ItemIndex();
+    CurTour.Value = FCurrentTour;
+    TurnirName.Value = Setup.Name;
+    TurnirDate.Value = QLocale().toString(Setup.Date.date(), QLocale::ShortFormat);
+    Arbiter.Value = Setup.Arbiter;
+    Place.Value = Setup.Place;
+    PairSystem.Value = Setup.PairSystem;
+    SortFirstTour.Value = FScore.GetSortedOnFirstTour();
+    TurnirType.Value = Setup.TurnirType;
+    TurnirMode.Value = Setup.TurnirMode;
+    TableCount.Value = Setup.TableCount;
+}
+
+void TTurnir::CopyValuesToSetup()
+{
+    Setup.Name = TurnirName.Value;
+    const QDate date = QLocale().toDate(TurnirDate.Value, QLocale::ShortFormat);
+    // Qt reads two-digit years as 19xx; a tournament file's dates are this century's.
+    Setup.Date = date.isValid() ? QDateTime(date.year() < 1950 ? date.addYears(100) : date, QTime())
+                                : QDateTime::currentDateTime();
+    Setup.Arbiter = Arbiter.Value;
+    Setup.Place = Place.Value;
+    Setup.TourCount = TourCount.Value;
+    Setup.TurnirType = TurnirType.Value;
+    Setup.TurnirMode = TurnirMode.Value == 1 ? 1 : 0;
+    Setup.TableCount = TableCount.Value;
+    Setup.PairSystem = (PairSystem.Value >= 0 && PairSystem.Value <= 2) ? PairSystem.Value : 0;
+    FScore.SetSortedOnFirstTour(SortFirstTour.Value);
+}
+
+bool TTurnir::SaveTurnir(const QString& FName)
+{
+    CopySetupToValues();
+    if (FSaveList.SaveToFile(FName))
+        return true;
+    FDialogs->ShowMessage("Не удалось сохранить данные о турнире в файл \r\n" + FName);
+    return false;
+}
+
+bool TTurnir::LoadTurnir(const QString& FName)
+{
+    const bool ok = FSaveList.LoadFromFile(FName);
+    if (!ok)
+        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName, "Данные не верны");
+    FScore.Initialize();
+    FScore.cbScoreClick(DefaultScore.Value);
+    CopyValuesToSetup();
+    TurnirNameOK();
+    PlayersOK();
+    FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
+    SetCurrentTour(CurTour.Value);
+    emit Loaded();
+    return ok;
+}
+
+QString TTurnir::SavingName() const
+{
+    if (!Setup.Date.isValid())
+        return QString();
+    return Setup.Date.date().toString("yyyyMMdd") + "(" + Setup.Name + ")";
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The one owner of a tournament's state: stored values, every list of records, the current
+// round and the selected round tab, the pairing report. It answers the records' messages;
+// windows and the command-line tool show it and call its operations.
+#include "model/dialogservice.h"
+#include "model/listview.h"
+#include "model/messages.h"
+#include "model/savinglist.h"
+#include "rounds/scoresystems.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+#include <memory>
+
+// The header strip's eight texts.
+struct THeaderTexts
+{
+    QString Name, Arbiter, Date, Place, Coefficient, Tables, Rounds, Players;
+};
+
+// What the header and type frames hold between their edits and the stored values.
+struct TTurnirSetup
+{
+    QString Name;
+    QDateTime Date = QDateTime::currentDateTime();
+    QString Arbiter;
+    QString Place;
+    int TableCount = 0;
+    int TourCount = 11;
+    int TurnirType = 0;
+    int TurnirMode = 0; // 0 individual, 1 pairs
+    int PairSystem = 0; // 0 first-second, 1 first-last, 2 first-middle
+};
+
+class TTurnir : public QObject, public TAppHandle
+{
+    Q_OBJECT
+public:
+    explicit TTurnir(TDialogService* dialogs = nullptr);
+    ~TTurnir() override;
+
+    void SetDialogs(TDialogService* dialogs) { FDialogs = dialogs ? dialogs : &FSilent; }
+    TDialogService& Dialogs() const { return *FDialogs; }
+
+    // Stored values, in the order of the file.
+    TInteger TourCount, CurTour, TourFinished, PairSystem, TurnirType, TurnirMode, SortFirstTour, TableCount;
+    TString TurnirName, TurnirDate, Arbiter, Place;
+    TInteger PageWidth, LineHeight, CountCardSeries, DefaultScore;
+
+    // Lists.
+    TScoreSystems& Score() { return FScore; }
+    const TScoreSystems& Score() const { return FScore; }
+    TListView& Players() { return FPlayers; }
+    const TListView& Players() const { return FPlayers; }
+    TListView& ProhibitPairs() { return FProhibit; }
+    TListView& ForcedPairs() { return FForced; }
+    TListView& Pairs() { return FPairs; }
+    const TListView& Pairs() const { return FPairs; }
+    TListView& Standings() { return FStandings; }
+    const TListView& Standings() const { return FStandings; }
+    TSavingList& SaveList() { return FSaveList; }
+
+    TTurnirSetup Setup;
+    const THeaderTexts& Header() const { return FHeader; }
+    QStringList ReportPair; // the pairing report
+
+    // Rounds and tabs.
+    int CurrentTour() const { return FCurrentTour; }
+    // Stores the round and rebuilds the tabs, keeping the selected one if it still exists.
+    void SetCurrentTour(int n);
+    // "1 тур" … up to the round count, then "Final" once the last round has started.
+    QStringList GetTabs(int n) const;
+    const QStringList& Tabs() const { return FTabs; }
+    int TabIndex() const { return FTabIndex; }
+    void SelectTab(int index);
+    bool NotFinishedOnly() const { return FNotFinishedOnly; }
+    void SetNotFinishedOnly(bool on);
+
+    // Publishing the frames' contents.
+    void TurnirNameOK();
+    void TypeOK();
+    void PlayersOK();
+
+    // The tournament file.
+    bool SaveTurnir(const QString& FName);
+    bool LoadTurnir(const QString& FName);
+    QString SavingName() const;
+
+    // Messages.
+    void WMPlayerChange(TPlayer* player) override;
+    void WMPairChange(TPair* pair, int which) override;
+    void WMCheckScore(TPair* pair) override;
+    void WMWriteToLog(const QString& text) override;
+    std::intptr_t Perform(int message, std::intptr_t wParam) override;
+    void WMTourCount(int n);
+    void WMTableCount(int n);
+    void WMGetScore(int index);
+    void WMPlayersCount(int n);
+
+signals:
+    void HeaderChanged();
+    void TabsChanged();
+    void TourChanged();
+    void Loaded();
+
+private:
+    TBrik* ParticipantOf(int number) const;
+    void CopySetupToValues();
+    void CopyValuesToSetup();
+
+    TSilentDialogs FSilent;
+    TDialogService* FDialogs = &FSilent;
+    TScoreSystems FScore;
+    TListView FPlayers;
+    TListView FProhibit;
+    TListView FForced;
+    TListView FPairs;
+    TListView FStandings;
+    TSavingList FSaveList;
+    THeaderTexts FHeader;
+    int FCurrentTour = 0;
+    QStringList FTabs;
+    int FTabIndex = -1;
+    bool FNotFinishedOnly = false;
+};
