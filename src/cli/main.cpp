@@ -1,14 +1,22 @@
 // rondella-cli: the tournament without a window.
 #include "cli/commands.h"
 
-#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     // Reports draw text: a GUI application without a display serves them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a desktop session Qt warns about its runtime folder on every start.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::temp().filePath(QString("runtime-rondella-%1").arg(getuid()));
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
     QGuiApplication app(argc, argv);
     return RunCommand(app.arguments().mid(1));
 }

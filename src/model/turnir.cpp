@@ -14,6 +14,22 @@ QStringList ParticipantRow(const TBaseClass* data)
     return {QString::number(b->Team), b->FIO, b->GetLevelText(), FloatText(b->Rating), b->Federation};
 }
 
+// The locale's short date first; then the common forms, so that a file written under
+// another locale keeps its date.
+QDate ReadDate(const QString& text)
+{
+    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy"}) {
+        if (date.isValid())
+            break;
+        date = QDate::fromString(text, format);
+    }
+    // Two-digit years read as 19xx; a tournament file's dates are this century's.
+    if (date.isValid() && date.year() < 1950)
+        date = date.addYears(100);
+    return date;
+}
+
 } // namespace
 
 TTurnir::TTurnir(TDialogService* dialogs)
@@ -234,10 +250,8 @@ void TTurnir::CopySetupToValues()
 void TTurnir::CopyValuesToSetup()
 {
     Setup.Name = TurnirName.Value;
-    const QDate date = QLocale().toDate(TurnirDate.Value, QLocale::ShortFormat);
-    // Qt reads two-digit years as 19xx; a tournament file's dates are this century's.
-    Setup.Date = date.isValid() ? QDateTime(date.year() < 1950 ? date.addYears(100) : date, QTime())
-                                : QDateTime::currentDateTime();
+    const QDate date = ReadDate(TurnirDate.Value);
+    Setup.Date = date.isValid() ? QDateTime(date, QTime()) : QDateTime::currentDateTime();
     Setup.Arbiter = Arbiter.Value;
     Setup.Place = Place.Value;
     Setup.TourCount = TourCount.Value;

@@ -1,0 +1,136 @@
+#include "model/listview.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A list of players sorted by name in the owner's comparison, hiding ratings below a bar.
+struct TNamesList
+{
+    TListView List{{"Номер", "ФИО", "Рейтинг"}};
+    double Bar = 0;
+
+    TNamesList()
+    {
+        List.ItemFilter = [this](const TBaseClass* d) { return static_cast<const TBrik*>(d)->Rating >= Bar; };
+        List.OnData = [](const TBaseClass* d) {
+            const auto* b = static_cast<const TBrik*>(d);
+            return QStringList{b->FIO, QString::number(b->Rating)};
+        };
+        List.OnCompare = [this](const TBaseClass* x, const TBaseClass* y) {
+            const auto* a = static_cast<const TBrik*>(x);
+            const auto* b = static_cast<const TBrik*>(y);
+            const int c = List.FSortKey == 2 ? QString::compare(a->FIO, b->FIO) : a->CatalogNumber - b->CatalogNumber;
+            return c * List.FSortDirection;
+        };
+    }
+    TBrik* Add(int number, const QString& fio, double rating)
+    {
+        auto b = std::make_unique<TBrik>();
+        b->CatalogNumber = number;
+        b->FIO = fio;
+        b->Rating = rating;
+        TBrik* raw = b.get();
+        List.AddData(std::move(b));
+        return raw;
+    }
+    QStringList Captions() const
+    {
+        QStringList c;
+        for (int r = 0; r < List.RowCount(); ++r)
+            c << List.RowText(r, 0);
+        return c;
+    }
+};
+
+} // namespace
+
+TEST(ListView, FilteredRecordsStayInTheCollectionButAreNotFound)
+{
+    TNamesList names;
+    names.Bar = 1000;
+    names.Add(1, "Б", 1500);
+    EXPECT_EQ(names.List.AddData(std::make_unique<TBrik>()), -1); // rating 0 is hidden
+    TBrik* low = names.Add(3, "А", 900);
+    EXPECT_EQ(names.List.Count(), 3);
+    EXPECT_EQ(names.List.RowCount(), 1);
+    EXPECT_EQ(names.List.DataOfID(3), nullptr);
+    EXPECT_EQ(names.List.IndexOfData(low), -1);
+    names.Bar = 0;
+    names.List.RefreshAll();
+    EXPECT_EQ(names.List.DataOfID(3), low);
+    EXPECT_EQ(names.List.IndexOfCaption("3"), 2);
+    EXPECT_EQ(names.List.AddData(nullptr), -1);
+    EXPECT_EQ(names.List.Count(), 3);
+}
+
+TEST(ListView, ColumnClickTogglesTheDirection)
+{
+    TNamesList names;
+    names.Add(1, "Б", 1);
+    names.Add(2, "В", 1);
+    names.Add(3, "А", 1);
+    names.List.ColumnClick(1);
+    EXPECT_EQ(names.Captions(), QStringList({"3", "1", "2"}));
+    names.List.ColumnClick(1);
+    EXPECT_EQ(names.List.FSortDirection, -1);
+    EXPECT_EQ(names.Captions(), QStringList({"2", "1", "3"}));
+    names.List.ColumnClick(0);
+    EXPECT_EQ(names.List.FSortKey, 1);
+    EXPECT_EQ(names.List.FSortDirection, 1);
+    EXPECT_EQ(names.Captions(), QStringList({"1", "2", "3"}));
+}
+
+TEST(ListView, RemoveRenumberAndClear)
+{
+    TNamesList names;
+    names.Add(7, "a", 1);
+    TBrik* middle = names.Add(8, "b", 1);
+    names.Add(9, "c", 1);
+    names.List.ColumnClick(1);
+    names.List.ColumnClick(1); // rows now c, b, a
+    names.List.Renumer();
+    EXPECT_EQ(names.List.Item(0)->GetID(), "0");
+    EXPECT_EQ(names.List.Item(2)->GetID(), "2");
+
+    TBrik stranger;
+    names.List.RemoveData(&stranger); // not ours: left alone
+    names.List.RemoveData(middle);
+    EXPECT_EQ(names.List.Count(), 2);
+    EXPECT_EQ(names.List.RowCount(), 2);
+    QSignalSpy changed(&names.List, &TListView::Changed);
+    names.List.Clear();
+    EXPECT_EQ(names.List.Count(), 0);
+    EXPECT_EQ(names.List.RowCount(), 0);
+    EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(ListView, RelativeWidthsRoundHalvesToEven)
+{
+    TListView list({"a", "b", "c"});
+    list.SetWidths({1, 1, 2});
+    list.lvResize(409);
+    EXPECT_EQ(list.ColumnWidth(0), 100);
+    EXPECT_EQ(list.ColumnWidth(1), 100);
+    EXPECT_EQ(list.ColumnWidth(2), 200);
+    list.lvResize(19); // 2.5 and 5 pixels
+    EXPECT_EQ(list.ColumnWidth(0), 2);
+    EXPECT_EQ(list.ColumnWidth(2), 5);
+    list.SetWidths({3, 1});
+    list.lvResize(17); // 6 and 2
+    EXPECT_EQ(list.ColumnWidth(0), 6);
+    EXPECT_EQ(list.ColumnWidth(1), 2);
+}
+
+TEST(ListView, ClipboardTextLeavesOutHiddenColumnsButNotTheCaption)
+{
+    TNamesList names;
+    names.Add(1, "А", 1500);
+    names.Add(2, "Б", 1600);
+    names.Add(3, "В", 1700);
+    names.List.SetColumnWidth(2, 0);
+    EXPECT_EQ(names.List.ClipboardText(), "Номер\tФИО\t\r\n1\tА\t\r\n2\tБ\t\r\n3\tВ\t\r\n");
+    names.List.SetColumnWidth(0, 0);
+    EXPECT_TRUE(names.List.ClipboardText().startsWith("ФИО\t\r\n1\tА\t\r\n"));
+}

@@ -1,0 +1,62 @@
+#include "model/numbertext.h"
+#include "support/locale.h"
+
+#include <gtest/gtest.h>
+
+TEST(NumberText, FloatsWriteWithTheLocaleAndReadWithEither)
+{
+    struct TCase
+    {
+        QLocale::Language Language;
+        double Value;
+        const char* Text;
+    };
+    const TCase cases[] = {{QLocale::Russian, 2.5, "2,5"},       {QLocale::English, 2.5, "2.5"},
+                           {QLocale::Russian, 1500, "1500"},     {QLocale::English, -0.5, "-0.5"},
+                           {QLocale::Russian, 0.1 + 0.2, "0,3"}, {QLocale::English, 1234567.25, "1234567.25"}};
+    for (const TCase& c : cases) {
+        TLocaleGuard guard(c.Language);
+        EXPECT_EQ(FloatText(c.Value), QString(c.Text));
+        EXPECT_DOUBLE_EQ(TextToFloat(" 2.5 "), 2.5);
+        EXPECT_DOUBLE_EQ(TextToFloat("2,5"), 2.5);
+        EXPECT_DOUBLE_EQ(TextToFloat(FloatText(c.Value)), c.Value);
+        EXPECT_DOUBLE_EQ(TextToFloat("1 500"), 0); // no group separators
+        EXPECT_DOUBLE_EQ(TextToFloat("abc"), 0);
+        EXPECT_TRUE(IsFloatText("3,75"));
+        EXPECT_FALSE(IsFloatText(""));
+        EXPECT_EQ(TextToInt(" 12 "), 12);
+        EXPECT_TRUE(IsIntText("-4"));
+        EXPECT_FALSE(IsIntText("4,5"));
+    }
+}
+
+TEST(NumberText, NumberCodeIsByteWise)
+{
+    EXPECT_EQ(NumberCode(5), "0005");
+    EXPECT_EQ(NumberCode(300), "001\\");
+    EXPECT_EQ(NumberCode(0), "0000");
+    EXPECT_LT(NumberCode(255), NumberCode(256));
+}
+
+TEST(NumberText, NextFieldCutsAtTabs)
+{
+    QString line = "a\tbb\t\tc";
+    EXPECT_EQ(NextField(line), "a");
+    EXPECT_EQ(NextField(line), "bb");
+    EXPECT_EQ(NextField(line), "");
+    // Without a TAB the field is lost and one character dropped.
+    EXPECT_EQ(NextField(line), "");
+    EXPECT_EQ(line, "");
+}
+
+TEST(NumberText, CodeTables)
+{
+    EXPECT_EQ(TextToSex("F"), 1);
+    EXPECT_EQ(TextToSex("Жен."), 1);
+    EXPECT_EQ(TextToSex("f"), 0);
+    EXPECT_EQ(SexText(1), "Жен.");
+    EXPECT_EQ(SexText(2), "отс.");
+    EXPECT_EQ(TextToLeague("Первая"), 1);
+    EXPECT_EQ(LeagueText(0), "Высшая");
+    EXPECT_EQ(LeagueText(-1), "отс.");
+}
