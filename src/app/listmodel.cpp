@@ -32,15 +32,15 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return FList->RowText(index.row(), index.column());
     case Qt::ForegroundRole: {
-        const QColor color = FList->RowStyle(index.row()).Text;
+        const QColor color = FList->RowStyle(index.row(), index.column()).Text;
         return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::BackgroundRole: {
-        const QColor color = FList->RowStyle(index.row()).Background;
+        const QColor color = FList->RowStyle(index.row(), index.column()).Background;
         return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::FontRole:
-        if (FList->RowStyle(index.row()).Bold) {
+        if (FList->RowStyle(index.row(), index.column()).Bold) {
             QFont font;
             font.setBold(true);
             return font;

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-// How a row looks, for lists whose owner draws rows itself.
+// How a cell looks, for lists whose owner draws rows itself.
 struct TRowStyle
 {
     QColor Text;       // invalid: the view's default
@@ -28,7 +28,8 @@ public:
     using TFiller = std::function<QStringList(const TBaseClass*)>;
     // Negative, zero or positive, reading FSortKey and FSortDirection as the owner likes.
     using TCompare = std::function<int(const TBaseClass*, const TBaseClass*)>;
-    using TStyler = std::function<TRowStyle(const TBaseClass*)>;
+    // The look of one cell; column from 0.
+    using TStyler = std::function<TRowStyle(const TBaseClass*, int column)>;
     using TRowDeleted = std::function<void(TBaseClass*)>;
     using TCaptioner = std::function<QString(const TBaseClass*)>;
 
@@ -74,8 +75,8 @@ public:
     TBaseClass* Row(int row) const { return FRows[row].Data; }
     template <class T> T* RowAs(int row) const { return static_cast<T*>(FRows[row].Data); }
     QString RowText(int row, int column) const;
-    TRowStyle RowStyle(int row) const;
-    bool RowChecked(int row) const { return FRows[row].Checked; }
+    TRowStyle RowStyle(int row, int column) const;
+    bool RowChecked(int row) const { return OnChecked ? OnChecked(FRows[row].Data) : FRows[row].Checked; }
     void SetRowChecked(int row, bool checked);
 
     // Columns.
@@ -101,6 +102,8 @@ public:
     TRowDeleted OnDeletion;
     // The text of the first column; the record's key unless the owner says otherwise.
     TCaptioner OnCaption;
+    // Whether a row's check box is set, for lists whose records carry the mark themselves.
+    TFilter OnChecked;
 
 signals:
     // The rows, their texts or their order changed.

@@ -57,6 +57,12 @@ public:
     virtual void WMAddForcedPair(std::unique_ptr<TPair>) {}
     virtual void WMPlayerDelete(TBrik*) {}
     virtual void WMWriteToLog(const QString&) {}
+    // A catalog entry checked (1) or unchecked (0): 0 done, 1 refused.
+    virtual int CheckCatalog(TBrik*, int /*checked*/) { return 1; }
+    // 1 when a participant has the entry's record line.
+    virtual int BrikExists(TBrik*) { return 0; }
+    // A catalog entry was edited: the views that show participants refresh.
+    virtual void WMBrikChange() {}
 
     // Messages named by number, as a stored value sends them after loading. Number 0 and
     // unknown numbers do nothing.

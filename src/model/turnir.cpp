@@ -1,5 +1,6 @@
 #include "turnir.h"
 
+#include "catalog/catalogsync.h"
 #include "model/logfile.h"
 #include "model/numbertext.h"
 
@@ -46,7 +47,7 @@ TTurnir::TTurnir(TDialogService* dialogs)
       FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
       FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
                   "Статус"}),
-      FSaveList(this)
+      FSaveList(this), FCatalog(this, &FSilent)
 {
     SetDialogs(dialogs);
 
@@ -94,6 +95,12 @@ TTurnir::~TTurnir()
     FForced.Clear();
     FProhibit.Clear();
     FPlayers.Clear();
+}
+
+void TTurnir::SetDialogs(TDialogService* dialogs)
+{
+    FDialogs = dialogs ? dialogs : &FSilent;
+    FCatalog.SetDialogs(FDialogs);
 }
 
 // ---- rounds and tabs
@@ -191,6 +198,28 @@ void TTurnir::WMCheckScore(TPair* pair)
 void TTurnir::WMWriteToLog(const QString& text)
 {
     LogToFile(0, text, true);
+}
+
+int TTurnir::CheckCatalog(TBrik* entry, int checked)
+{
+    TCatalogSync sync(*this);
+    const int result = checked ? sync.EnterPlayer(*entry) : sync.RemovePlayer(*entry);
+    PlayersOK();
+    return result;
+}
+
+int TTurnir::BrikExists(TBrik* entry)
+{
+    return TCatalogSync(*this).BrikExists(*entry);
+}
+
+int TTurnir::BrikDelete(TBrik* participant)
+{
+    TBrik* entry = FCatalog.FoundBrik(participant);
+    if (!entry)
+        return 0;
+    FCatalog.SetChecked(entry, false);
+    return 1;
 }
 
 void TTurnir::WMTourCount(int n)

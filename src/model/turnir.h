@@ -2,6 +2,7 @@
 // The one owner of a tournament's state: stored values, every list of records, the current
 // round and the selected round tab, the pairing report. It answers the records' messages;
 // windows and the command-line tool show it and call its operations.
+#include "catalog/catalog.h"
 #include "model/dialogservice.h"
 #include "model/listview.h"
 #include "model/messages.h"
@@ -40,7 +41,7 @@ public:
     explicit TTurnir(TDialogService* dialogs = nullptr);
     ~TTurnir() override;
 
-    void SetDialogs(TDialogService* dialogs) { FDialogs = dialogs ? dialogs : &FSilent; }
+    void SetDialogs(TDialogService* dialogs);
     TDialogService& Dialogs() const { return *FDialogs; }
 
     // Stored values, in the order of the file.
@@ -60,6 +61,8 @@ public:
     TListView& Standings() { return FStandings; }
     const TListView& Standings() const { return FStandings; }
     TSavingList& SaveList() { return FSaveList; }
+    // The player catalog: separate copies of the players, not part of the tournament file.
+    TCatalog& Catalog() { return FCatalog; }
 
     TTurnirSetup Setup;
     const THeaderTexts& Header() const { return FHeader; }
@@ -92,6 +95,11 @@ public:
     void WMPairChange(TPair* pair, int which) override;
     void WMCheckScore(TPair* pair) override;
     void WMWriteToLog(const QString& text) override;
+    int CheckCatalog(TBrik* entry, int checked) override;
+    int BrikExists(TBrik* entry) override;
+    // A participant deleted from the participants list: 1 when the catalog took it over
+    // (unchecking its entry), 0 when the caller removes the participant itself.
+    int BrikDelete(TBrik* participant);
     std::intptr_t Perform(int message, std::intptr_t wParam) override;
     void WMTourCount(int n);
     void WMTableCount(int n);
@@ -118,6 +126,7 @@ private:
     TListView FPairs;
     TListView FStandings;
     TSavingList FSaveList;
+    TCatalog FCatalog;
     THeaderTexts FHeader;
     int FCurrentTour = 0;
     QStringList FTabs;

@@ -1,0 +1,258 @@
+#include "catalog.h"
+
+#include "model/messages.h"
+#include "model/numbertext.h"
+#include "model/textfile.h"
+
+#include <QFile>
+#include <QLocale>
+#include <filesystem>
+
+namespace {
+
+template <class T> int Compare(const T& a, const T& b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+
+QString Quoted(const QString& name)
+{
+    return "'" + name + "'";
+}
+
+} // namespace
+
+TCatalog::TCatalog(TAppHandle* appHandle, TDialogService* dialogs)
+    : FAppHandle(appHandle), FDialogs(dialogs),
+      FList({"Номер", "ФИО", "Разряд", "Рейтинг", "Пол", "Лига", "Федерация"})
+{
+    FList.ListType = "TBrik";
+    FList.SetWidths({5, 20, 5, 5, 5, 5, 5});
+    FList.ItemFilter = [this](const TBaseClass* d) { return CatalogFilter(static_cast<const TBrik*>(d)); };
+    FList.OnCompare = [this](const TBaseClass* a, const TBaseClass* b) {
+        return lvCompare(static_cast<const TBrik*>(a), static_cast<const TBrik*>(b));
+    };
+    FList.OnData = [](const TBaseClass* d) {
+        const auto* b = static_cast<const TBrik*>(d);
+        return QStringList{b->FIO, LevelName(b->Level), FloatText(b->Rating), SexText(qBound(0, b->Sex, 1)),
+                           LeagueText(qBound(0, b->League, 1)), b->Federation};
+    };
+    FList.OnChecked = [](const TBaseClass* d) { return static_cast<const TBrik*>(d)->Checked; };
+    FList.OnStyle = [](const TBaseClass* d, int) {
+        TRowStyle style;
+        style.Bold = static_cast<const TBrik*>(d)->Checked;
+        return style;
+    };
+}
+
+QStringList TCatalog::ReadLines(const QString& FileName, bool& ok) const
+{
+    QString text;
+    ok = ReadTextFile(FileName, text);
+    if (!ok)
+        return {};
+    text.replace("\r\n", "\n");
+    text.replace('\r', '\n');
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the break after the last line ends it, it starts no entry
+    return lines;
+}
+
+bool TCatalog::LoadCatalog(const QString& FileName)
+{
+    bool ok = false;
+    const QStringList lines = ReadLines(FileName, ok);
+    if (!ok) {
+        QFile file(FileName);
+        file.open(QIODevice::ReadOnly);
+        FDialogs->ShowMessage(file.errorString() + "\r\n" + FileName);
+        return false;
+    }
+    FList.BeginUpdate();
+    for (const QString& line : lines) {
+        auto entry = std::make_unique<TBrik>();
+        entry->ReadString(line);
+        entry->Level = qBound(0, entry->Level, 6);
+        entry->CatalogNumber = FList.Count() + 1;
+        FList.AddData(std::move(entry));
+    }
+    FList.RefreshAll();
+    for (int r = 0; r < FList.RowCount(); ++r) {
+        auto* entry = FList.RowAs<TBrik>(r);
+        entry->Checked = FAppHandle && FAppHandle->BrikExists(entry) != 0;
+    }
+    FList.RefreshItems();
+    FList.EndUpdate();
+    return true;
+}
+
+bool TCatalog::CheckAndLoad(const QString& FileName)
+{
+    if (FList.Count() > 0 &&
+        FDialogs->Ask("Загрузить новый список игроков?", "Предупреждение", TButtons::OkCancel) != TAnswer::Ok)
+        return false;
+    Clear();
+    return LoadCatalog(FileName);
+}
+
+void TCatalog::Clear()
+{
+    FFilter = TCatalogFilter();
+    FList.Clear();
+}
+
+QString TCatalog::TempName(const QString& FileName)
+{
+    QString temp = FileName;
+    temp.replace(".txt", ".$$$");
+    // Without ".txt" the temporary file would be the catalog itself.
+    return temp == FileName ? FileName + ".$$$" : temp;
+}
+
+QString TCatalog::CatalogText(const TListView& list)
+{
+    QString text;
+    for (const auto& entry : list.FCollection())
+        text += entry->WriteString() + "\r\n";
+    return text;
+}
+
+bool TCatalog::SaveCatalog()
+{
+    if (ActualCatalog.isEmpty() && AskFileName)
+        ActualCatalog = AskFileName();
+    if (ActualCatalog.isEmpty())
+        return false;
+    const QString name = ActualCatalog;
+    if (QFile::exists(name) &&
+        FDialogs->Ask("Файл " + Quoted(name) + " существует.\r\n Перезаписать?", "Подтверждение", TButtons::YesNo) !=
+            TAnswer::Yes)
+        return false;
+    const QString temp = TempName(name);
+    // The old catalog is replaced only by a complete new one.
+    bool saved = WriteTextFile(temp, CatalogText(FList));
+    if (saved) {
+        std::error_code error;
+        std::filesystem::rename(temp.toStdString(), name.toStdString(), error);
+        saved = !error;
+    }
+    QFile::remove(temp);
+    if (!saved) {
+        FDialogs->ShowMessage("Не удалось получить доступ к файлу " + Quoted(name), "Нет доступа к файлу");
+        return false;
+    }
+    FDialogs->ShowMessage("Список игроков сохранен в файле " + Quoted(name), "Успешно");
+    IsDataChange = false;
+    return true;
+}
+
+void TCatalog::SetFilter(const TCatalogFilter& filter)
+{
+    FFilter = filter;
+    FList.RefreshAll();
+}
+
+bool TCatalog::CatalogFilter(const TBrik* entry) const
+{
+    const QLocale locale;
+    const auto contains = [&locale](const QString& text, const QString& part) {
+        return part.isEmpty() || locale.toUpper(text).contains(locale.toUpper(part));
+    };
+    return contains(entry->FIO, FFilter.FIO) && (FFilter.Sex < 0 || FFilter.Sex == entry->Sex) &&
+           (FFilter.Level < 0 || FFilter.Level == entry->Level) &&
+           (FFilter.League < 0 || FFilter.League == entry->League) &&
+           contains(entry->Federation, FFilter.Federation);
+}
+
+int TCatalog::lvCompare(const TBrik* a, const TBrik* b) const
+{
+    int c = 0;
+    switch (FList.FSortKey) {
+    case 1: c = Compare(a->CatalogNumber, b->CatalogNumber); break;
+    case 2: c = Compare(a->FIO, b->FIO); break; // code unit by code unit
+    case 3: c = Compare(a->Level, b->Level); break;
+    case 4: c = Compare(a->Rating, b->Rating); break;
+    case 5: c = Compare(a->Sex, b->Sex); break;
+    case 6: c = Compare(a->League, b->League); break;
+    case 7: c = Compare(a->Federation, b->Federation); break;
+    default: break;
+    }
+    return c * FList.FSortDirection;
+}
+
+bool TCatalog::SetChecked(TBrik* entry, bool checked)
+{
+    if (entry->Checked == checked)
+        return true;
+    const int refused = FAppHandle ? FAppHandle->CheckCatalog(entry, checked ? 1 : 0) : 1;
+    if (refused == 0)
+        entry->Checked = checked;
+    else
+        FDialogs->ShowMessage(checked ? "Невозможно добавить игрока т.к. он уже добавлен"
+                                     : "Невозможно удалить игрока т.к. уже есть с ним игры");
+    FList.RefreshItems();
+    return refused == 0;
+}
+
+void TCatalog::Checking(bool Select, TBrik* entry)
+{
+    SetFilter(TCatalogFilter());
+    if (entry) {
+        SetChecked(entry, Select);
+        return;
+    }
+    for (int r = 0; r < FList.RowCount(); ++r)
+        SetChecked(FList.RowAs<TBrik>(r), Select);
+}
+
+TBrik* TCatalog::FoundBrik(const TBrik* brik) const
+{
+    const QString line = brik->WriteString();
+    for (int r = 0; r < FList.RowCount(); ++r)
+        if (FList.Row(r)->WriteString() == line)
+            return FList.RowAs<TBrik>(r);
+    return nullptr;
+}
+
+std::unique_ptr<TBrik> TCatalog::NewEntry() const
+{
+    auto entry = std::make_unique<TBrik>();
+    entry->CatalogNumber = FList.Count() + 1;
+    entry->Rating = 1200;
+    return entry;
+}
+
+TBrik* TCatalog::AddEntry(std::unique_ptr<TBrik> entry)
+{
+    TBrik* added = entry.get();
+    FList.AddData(std::move(entry));
+    IsDataChange = true;
+    return added;
+}
+
+void TCatalog::EntryChanged()
+{
+    IsDataChange = true;
+    FList.RefreshItems();
+    if (FAppHandle)
+        FAppHandle->WMBrikChange();
+}
+
+bool TCatalog::DeleteEntry(TBrik* entry)
+{
+    if (FDialogs->Ask("Удалить игрока " + Quoted(entry->FIO) + "?", "Подтверждение", TButtons::OkCancel) !=
+        TAnswer::Ok)
+        return false;
+    IsDataChange = true;
+    SetChecked(entry, false);
+    FList.RemoveData(entry);
+    return true;
+}
+
+void TCatalog::WMCloseFrame()
+{
+    if (IsDataChange && FDialogs->Ask("Список игроков изменен. Сохранить изменения?", "Данные изменены",
+                                     TButtons::OkCancel) == TAnswer::Ok)
+        SaveCatalog();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The player catalog: a file of player lines, independent of any tournament, loaded into a
+// list that filters, sorts and carries a check mark per player (a participant or not).
+#include "model/dialogservice.h"
+#include "model/listview.h"
+
+class TAppHandle;
+
+// The five filter controls; -1 is "nothing selected".
+struct TCatalogFilter
+{
+    QString FIO;
+    int Sex = -1;
+    int Level = -1;
+    int League = -1;
+    QString Federation;
+    bool IsEmpty() const { return FIO.isEmpty() && Sex < 0 && Level < 0 && League < 0 && Federation.isEmpty(); }
+};
+
+class TCatalog
+{
+public:
+    TCatalog(TAppHandle* appHandle, TDialogService* dialogs);
+    void SetDialogs(TDialogService* dialogs) { FDialogs = dialogs; }
+
+    TListView& List() { return FList; }
+    const TListView& List() const { return FList; }
+
+    // The lines of a catalog file as entries numbered by line position (blank lines too).
+    // False when the file cannot be read; the list then stays empty.
+    bool LoadCatalog(const QString& FileName);
+    // Asks before replacing a non-empty list; false when the user keeps the old one.
+    bool CheckAndLoad(const QString& FileName);
+    // Writes every entry, in entry order, to ActualCatalog through the temporary file,
+    // asking for a name when there is none and before overwriting a file.
+    bool SaveCatalog();
+    void Clear();
+
+    // The temporary name: every ".txt" becomes ".$$$" (".$$$" is appended when there is none).
+    static QString TempName(const QString& FileName);
+    static QString CatalogText(const TListView& list);
+
+    // Filter and sort.
+    const TCatalogFilter& Filter() const { return FFilter; }
+    void SetFilter(const TCatalogFilter& filter);
+    bool CatalogFilter(const TBrik* entry) const;
+    int lvCompare(const TBrik* a, const TBrik* b) const;
+
+    // Check marks: asks the tournament; on a refusal the mark stays and the refusal is shown.
+    bool SetChecked(TBrik* entry, bool checked);
+    // Clears the filter, then checks or unchecks every shown entry (entry = null) or one entry.
+    void Checking(bool Select, TBrik* entry);
+    // The shown entry with the same record line as brik.
+    TBrik* FoundBrik(const TBrik* brik) const;
+
+    // Editing (the dialog's part is the caller's): the new entry's number, adding, deleting.
+    std::unique_ptr<TBrik> NewEntry() const;
+    TBrik* AddEntry(std::unique_ptr<TBrik> entry);
+    void EntryChanged();
+    // Asks, unchecks (a refusal does not stop it) and removes; false when not confirmed.
+    bool DeleteEntry(TBrik* entry);
+    // Offers to save changed data when the catalog's window closes.
+    void WMCloseFrame();
+
+    QString ActualCatalog;
+    bool IsDataChange = false;
+    // Asks the user for a file name to save to (the save dialog); empty when cancelled.
+    std::function<QString()> AskFileName;
+
+private:
+    QStringList ReadLines(const QString& FileName, bool& ok) const;
+
+    TAppHandle* FAppHandle;
+    TDialogService* FDialogs;
+    TListView FList;
+    TCatalogFilter FFilter;
+};

@@ -1,0 +1,102 @@
+#include "catalogexport.h"
+
+#include "catalog/catalog.h"
+#include "model/numbertext.h"
+#include "model/textfile.h"
+
+#include <QFile>
+
+TNewCatalog::TNewCatalog() : TListView({"ФИО", "Разряд", "ИК", "Новый ИК", "Пол", "Лига", "Федерация"})
+{
+    SetWidths({15, 5, 5, 5, 5, 5, 5});
+    OnCaption = [](const TBaseClass* d) { return static_cast<const TBrik*>(d)->FIO; };
+    OnData = [](const TBaseClass* d) {
+        const auto* b = static_cast<const TBrik*>(d);
+        return QStringList{b->GetLevelText(), FloatText(b->Rating), FloatText(b->NewRating), SexText(b->Sex),
+                           LeagueText(b->League), b->Federation};
+    };
+    // A rise in blue, a fall in red.
+    OnStyle = [](const TBaseClass* d, int column) {
+        TRowStyle style;
+        const auto* b = static_cast<const TBrik*>(d);
+        if (column == 3 && b->NewRating != b->Rating)
+            style.Text = b->NewRating > b->Rating ? QColor(Qt::blue) : QColor(Qt::red);
+        return style;
+    };
+    OnCompare = [](const TBaseClass* x, const TBaseClass* y) {
+        const double a = static_cast<const TBrik*>(x)->NewRating, b = static_cast<const TBrik*>(y)->NewRating;
+        return a > b ? -1 : (a < b ? 1 : 0);
+    };
+}
+
+QString TCatalogExport::PreviewTitle(const TExportCounts& counts)
+{
+    return "Предварительный просмотр каталога (" +
+           QString("обновлено игроков - %1 , добавлено игроков - %2").arg(counts.Updated).arg(counts.Added) + ")";
+}
+
+namespace {
+
+TBrik* FirstNamed(TListView& preview, const QString& fio)
+{
+    for (TBrik* entry : TRecords<TBrik>(preview))
+        if (entry->FIO == fio)
+            return entry;
+    return nullptr;
+}
+
+} // namespace
+
+bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vector<const TBrik*>& players)
+{
+    FCounts = TExportCounts();
+    QString text;
+    if (!QFile::exists(AFileName) && !WriteTextFile(AFileName, QString())) {
+        FDialogs.ShowMessage("Ошибка при обновлении каталога EInOutError " + AFileName);
+        return false;
+    }
+    if (!ReadTextFile(AFileName, text)) {
+        FDialogs.ShowMessage("Ошибка при обновлении каталога EFOpenError " + AFileName);
+        return false;
+    }
+    TNewCatalog preview;
+    text.replace("\r\n", "\n");
+    QStringList lines = text.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (const QString& line : lines) {
+        auto entry = std::make_unique<TBrik>();
+        entry->ReadString(line);
+        entry->NewRating = entry->Rating;
+        preview.AddData(std::move(entry));
+    }
+    for (const TBrik* player : players) {
+        TBrik* entry = FirstNamed(preview, player->FIO);
+        if (!entry) {
+            auto added = std::make_unique<TBrik>();
+            entry = added.get();
+            preview.AddData(std::move(added));
+            ++FCounts.Added;
+        } else {
+            ++FCounts.Updated;
+        }
+        entry->ReadString(player->WriteString());
+        entry->NewRating = player->NewRating;
+    }
+    preview.RefreshAll();
+    if (!FConfirm(preview, PreviewTitle(FCounts)))
+        return false;
+
+    QString written;
+    for (int r = 0; r < preview.RowCount(); ++r) {
+        auto* entry = preview.RowAs<TBrik>(r);
+        entry->Rating = entry->NewRating;
+        written += entry->WriteString() + "\r\n";
+    }
+    if (!WriteTextFile(AFileName, written)) {
+        FDialogs.ShowMessage("Ошибка при записи в файл EInOutError " + AFileName);
+        return false;
+    }
+    FDialogs.ShowMessage("Каталог игроков успешно обновлен");
+    return true;
+}

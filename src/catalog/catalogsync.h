@@ -1,0 +1,28 @@
+#pragma once
+// The bridge between the catalog and the tournament's participants: entering and removing
+// players (also while the tournament runs), and recognising a catalog entry.
+class TBrik;
+class TTurnir;
+class QString;
+
+class TCatalogSync
+{
+public:
+    explicit TCatalogSync(TTurnir& turnir) : FTurnir(turnir) {}
+
+    // A checked entry becomes a participant, with absent records and free pairs for the
+    // rounds already under way: 0 done, 1 refused (already a participant).
+    int EnterPlayer(const TBrik& entry);
+    // An unchecked entry's participant leaves, unless he has a game: 0 done, 1 refused.
+    int RemovePlayer(const TBrik& entry);
+    // 1 when a participant has the entry's record line.
+    int BrikExists(const TBrik& entry) const;
+    TBrik* GetBrikByFIO(const QString& FIO) const;
+    // Games (not free pairs) of a participant, played or not.
+    int GetCountTurnirPairs(const TBrik* player) const;
+    // Start numbers 1…n in the order the participants list shows them.
+    void Renumber();
+
+private:
+    TTurnir& FTurnir;
+};

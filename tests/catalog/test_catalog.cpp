@@ -1,0 +1,218 @@
+#include "catalog/catalog.h"
+#include "model/textfile.h"
+#include "model/turnir.h"
+#include "support/locale.h"
+#include "support/recordingdialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Names(const TListView& list)
+{
+    QStringList names;
+    for (int r = 0; r < list.RowCount(); ++r)
+        names << list.RowAs<TBrik>(r)->FIO;
+    return names;
+}
+
+} // namespace
+
+class Catalog : public ::testing::Test
+{
+protected:
+    QTemporaryDir Dir;
+    TRecordingDialogs Dialogs;
+    TTurnir Turnir{&Dialogs};
+    TCatalog& Cat = Turnir.Catalog();
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    void Write(const QString& name, const QString& text) { ASSERT_TRUE(WriteTextFile(Path(name), text)); }
+};
+
+TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
+{
+    Write("players.txt", "{Иванов И.\t2\t1400,5\t0\t0\tRUS\t0}\r\n\r\nСивцев\t2\t1400\t0\t0\tRUS\t1\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("players.txt")));
+    ASSERT_EQ(Cat.List().Count(), 3);
+    const auto* blank = Cat.List().ItemAs<TBrik>(1);
+    EXPECT_EQ(blank->CatalogNumber, 2);
+    EXPECT_EQ(blank->FIO, "");
+    const auto* bare = Cat.List().ItemAs<TBrik>(2);
+    EXPECT_EQ(bare->CatalogNumber, 3);
+    EXPECT_EQ(bare->Level, 2);
+    EXPECT_DOUBLE_EQ(bare->Rating, 1400);
+    EXPECT_TRUE(bare->NewPlayer);
+    EXPECT_EQ(Cat.List().RowText(0, 2), "2");
+
+    EXPECT_FALSE(Cat.CheckAndLoad(Path("missing.txt")) && Cat.List().Count() > 0);
+    EXPECT_EQ(Dialogs.Questions.at(0).Text, "Загрузить новый список игроков?");
+    EXPECT_EQ(Cat.List().Count(), 0);
+    EXPECT_EQ(Dialogs.Messages.size(), 1u); // the system's message about the missing file
+}
+
+TEST_F(Catalog, TemporaryNames)
+{
+    EXPECT_EQ(TCatalog::TempName("players.txt"), "players.$$$");
+    EXPECT_EQ(TCatalog::TempName("a.txt.txt"), "a.$$$.$$$");
+    EXPECT_EQ(TCatalog::TempName("list.TXT"), "list.TXT.$$$");
+}
+
+TEST_F(Catalog, FiltersAndSorting)
+{
+    Write("p.txt", "{Иванов\t0\t1500\t0\t0\tRUS\t0}\r\n{Сивцев\t0\t1600\t0\t1\tUSA\t0}\r\n"
+                   "{Петров\t4\t1700\t1\t0\tLAT\t0}\r\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
+    TCatalogFilter filter;
+    filter.FIO = "ив";
+    Cat.SetFilter(filter);
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Иванов", "Сивцев"}));
+    filter = TCatalogFilter();
+    filter.Federation = "us";
+    Cat.SetFilter(filter);
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Иванов", "Сивцев"}));
+    filter.Sex = 1;
+    Cat.SetFilter(filter);
+    EXPECT_TRUE(Names(Cat.List()).isEmpty());
+    Cat.SetFilter(TCatalogFilter());
+    Cat.List().ColumnClick(1);
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Иванов", "Петров", "Сивцев"}));
+    Cat.List().ColumnClick(1);
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Сивцев", "Петров", "Иванов"}));
+}
+
+TEST_F(Catalog, SavingWritesEveryEntryInEntryOrderThroughATemporaryFile)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    Write("players.txt", "{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{А\t0\t1600,5\t0\t0\tRUS\t0}\r\n");
+    Cat.ActualCatalog = Path("players.txt");
+    ASSERT_TRUE(Cat.LoadCatalog(Cat.ActualCatalog));
+    Cat.List().ColumnClick(1);
+    TCatalogFilter hideAll;
+    hideAll.FIO = "нет таких";
+    Cat.SetFilter(hideAll);
+    Cat.AddEntry(Cat.NewEntry())->FIO = "Новый";
+    ASSERT_TRUE(Cat.SaveCatalog());
+    EXPECT_EQ(Dialogs.Questions.back().Text, "Файл '" + Path("players.txt") + "' существует.\r\n Перезаписать?");
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Список игроков сохранен в файле '" + Path("players.txt") + "'");
+    QString text;
+    ASSERT_TRUE(ReadTextFile(Path("players.txt"), text));
+    EXPECT_EQ(text, "{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{А\t0\t1600,5\t0\t0\tRUS\t0}\r\n{Новый\t0\t1200\t0\t0\t\t0}\r\n");
+    EXPECT_FALSE(QFile::exists(Path("players.$$$")));
+    EXPECT_FALSE(Cat.IsDataChange);
+
+    Dialogs.Answers = {TAnswer::No};
+    EXPECT_FALSE(Cat.SaveCatalog());
+}
+
+TEST_F(Catalog, FailedSaveKeepsTheOldCatalog)
+{
+    Write("players.txt", "{Старый\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("players.$$$")); // the temporary file cannot be written
+    Cat.ActualCatalog = Path("players.txt");
+    Cat.AddEntry(Cat.NewEntry())->FIO = "Новый";
+    EXPECT_FALSE(Cat.SaveCatalog());
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Не удалось получить доступ к файлу '" + Path("players.txt") + "'");
+    EXPECT_EQ(Dialogs.Messages.back().Caption, "Нет доступа к файлу");
+    EXPECT_TRUE(Cat.IsDataChange);
+    QString text;
+    ASSERT_TRUE(ReadTextFile(Path("players.txt"), text));
+    EXPECT_EQ(text, "{Старый\t0\t1500\t0\t0\tRUS\t0}\r\n");
+}
+
+TEST_F(Catalog, NumbersAfterDeletion)
+{
+    for (int i = 0; i < 3; ++i)
+        Cat.AddEntry(Cat.NewEntry())->FIO = QString("Игрок %1").arg(i + 1);
+    Cat.List().RefreshAll();
+    EXPECT_DOUBLE_EQ(Cat.List().ItemAs<TBrik>(0)->Rating, 1200);
+    ASSERT_TRUE(Cat.DeleteEntry(Cat.List().ItemAs<TBrik>(0)));
+    EXPECT_EQ(Dialogs.Questions.back().Text, "Удалить игрока 'Игрок 1'?");
+    // The next entry takes the count + 1 and may repeat a number still shown.
+    EXPECT_EQ(Cat.NewEntry()->CatalogNumber, 3);
+}
+
+TEST_F(Catalog, CheckingEntersAndRemovesParticipants)
+{
+    Write("p.txt", "{Иванов\t0\t1500\t0\t0\tRUS\t0}\r\n{Петров\t0\t1600\t0\t0\tRUS\t0}\r\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
+    Cat.Checking(true, nullptr);
+    ASSERT_EQ(Turnir.Players().Count(), 2);
+    EXPECT_EQ(Turnir.Players().ItemAs<TBrik>(1)->CatalogNumber, 2);
+    EXPECT_EQ(Turnir.Header().Players, "К-во игроков: 2");
+    EXPECT_TRUE(Cat.List().RowChecked(0));
+
+    // Loading again marks the entries that are participants.
+    TCatalog other(&Turnir, &Dialogs);
+    ASSERT_TRUE(other.LoadCatalog(Path("p.txt")));
+    EXPECT_TRUE(other.List().ItemAs<TBrik>(1)->Checked);
+    // A second entry of the same player is refused.
+    TBrik* twin = other.List().ItemAs<TBrik>(1);
+    twin->Checked = false;
+    EXPECT_FALSE(other.SetChecked(twin, true));
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Невозможно добавить игрока т.к. он уже добавлен");
+    EXPECT_EQ(Turnir.Players().Count(), 2);
+
+    Cat.SetChecked(Cat.List().ItemAs<TBrik>(0), false);
+    EXPECT_EQ(Turnir.Players().Count(), 1);
+    EXPECT_EQ(Turnir.Players().ItemAs<TBrik>(0)->FIO, "Петров");
+    EXPECT_EQ(Turnir.Players().ItemAs<TBrik>(0)->CatalogNumber, 1);
+}
+
+TEST_F(Catalog, LateEntryAndRefusedRemovals)
+{
+    Write("p.txt", "{А\t0\t1500\t0\t0\tRUS\t0}\r\n{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{В\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
+    TBrik* a = Cat.List().ItemAs<TBrik>(0);
+    TBrik* b = Cat.List().ItemAs<TBrik>(1);
+    TBrik* late = Cat.List().ItemAs<TBrik>(2);
+    Cat.SetChecked(a, true);
+    Cat.SetChecked(b, true);
+    // Round 3 is open: standings of rounds 0 to 2, pairs of rounds 1 to 3.
+    for (int tour = 0; tour <= 2; ++tour)
+        for (int i = 0; i < 2; ++i) {
+            auto record = std::make_unique<TPlayer>(&Turnir, Turnir.Standings().Count(),
+                                                    Turnir.Players().ItemAs<TBrik>(i));
+            record->Tour = tour;
+            Turnir.Standings().AddData(std::move(record));
+        }
+    for (int tour = 1; tour <= 3; ++tour) {
+        auto pair = std::make_unique<TPair>(&Turnir);
+        pair->Tour = tour;
+        pair->Number = Turnir.Pairs().Count();
+        pair->First = Turnir.Players().ItemAs<TBrik>(0);
+        pair->Second = Turnir.Players().ItemAs<TBrik>(1);
+        Turnir.Pairs().AddData(std::move(pair));
+    }
+    ASSERT_TRUE(Cat.SetChecked(late, true));
+    const TBrik* entered = Turnir.Players().ItemAs<TBrik>(2);
+    std::vector<int> recordTours, pairTours;
+    for (const TPlayer* p : TRecords<TPlayer>(Turnir.Standings()))
+        if (p->Player == entered) {
+            recordTours.push_back(p->Tour);
+            EXPECT_EQ(p->Status, 1);
+        }
+    for (const TPair* p : TRecords<TPair>(Turnir.Pairs()))
+        if (p->First == entered) {
+            pairTours.push_back(p->Tour);
+            EXPECT_EQ(p->Status, 1);
+            EXPECT_EQ(p->Number, Turnir.Pairs().IndexOfData(p));
+        }
+    EXPECT_EQ(recordTours, std::vector<int>({0, 1, 2}));
+    EXPECT_EQ(pairTours, std::vector<int>({1, 2, 3}));
+
+    // A player with a game stays; the one with free pairs only leaves with his records.
+    EXPECT_FALSE(Cat.SetChecked(a, false));
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Невозможно удалить игрока т.к. уже есть с ним игры");
+    EXPECT_TRUE(a->Checked);
+    EXPECT_TRUE(Cat.SetChecked(late, false));
+    EXPECT_EQ(Turnir.Players().Count(), 2);
+    EXPECT_EQ(Turnir.Standings().Count(), 6);
+    EXPECT_EQ(Turnir.Pairs().Count(), 3);
+
+    // An entry renamed after entry no longer names a participant.
+    b->FIO = "Б переименован";
+    EXPECT_FALSE(Cat.SetChecked(b, false));
+}
