@@ -4,15 +4,37 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QTreeView>
+#include <memory>
 
 TListModel::TListModel(TListView* list, QObject* parent) : QAbstractTableModel(parent), FList(list)
 {
-    connect(FList, &TListView::Changed, this, [this] {
-        beginResetModel();
-        endResetModel();
-    });
+    FShown = Snapshot();
+    connect(FList, &TListView::Changed, this, &TListModel::ListChanged);
     connect(FList, &TListView::ColumnsChanged, this,
             [this] { emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1); });
+}
+
+std::vector<const TBaseClass*> TListModel::Snapshot() const
+{
+    std::vector<const TBaseClass*> rows(FList->RowCount());
+    for (int r = 0; r < FList->RowCount(); ++r)
+        rows[r] = FList->Row(r);
+    return rows;
+}
+
+// Same rows in the same order: only the texts changed, and the view keeps its selection
+// and scroll position. Otherwise the view starts again.
+void TListModel::ListChanged()
+{
+    std::vector<const TBaseClass*> shown = Snapshot();
+    if (shown == FShown) {
+        if (!shown.empty())
+            emit dataChanged(index(0, 0), index(int(shown.size()) - 1, columnCount() - 1));
+        return;
+    }
+    beginResetModel();
+    FShown = std::move(shown);
+    endResetModel();
 }
 
 int TListModel::rowCount(const QModelIndex& parent) const
@@ -124,6 +146,17 @@ void AttachList(QTreeView* view, TListModel* model)
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     view->installEventFilter(new TResizeWatcher(view, list));
+    // The selected record stays selected when the rows are rebuilt.
+    auto selected = std::make_shared<const TBaseClass*>(nullptr);
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, list, selected] {
+        const QModelIndex current = view->currentIndex();
+        *selected = current.isValid() && current.row() < list->RowCount() ? list->Row(current.row()) : nullptr;
+    });
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, [view, model, list, selected] {
+        const int row = *selected ? list->IndexOfData(*selected) : -1;
+        if (row >= 0)
+            view->setCurrentIndex(model->index(row, 0));
+    });
     QObject::connect(list, &TListView::ColumnsChanged, view, [view, list] { ApplyWidths(view, list); });
     ApplyWidths(view, list);
 }

@@ -4,7 +4,7 @@
 #include "model/listview.h"
 
 #include <QAbstractTableModel>
-#include <QPointer>
+#include <vector>
 
 class QTreeView;
 
@@ -30,7 +30,11 @@ signals:
     void RowCheckChanged(int row, bool checked);
 
 private:
+    void ListChanged();
+    std::vector<const TBaseClass*> Snapshot() const;
+
     TListView* FList;
+    std::vector<const TBaseClass*> FShown;
 };
 
 // Binds a tree view to a list: the model, column widths that follow the list's relative

@@ -22,6 +22,7 @@ class TCatalog
 public:
     TCatalog(TAppHandle* appHandle, TDialogService* dialogs);
     void SetDialogs(TDialogService* dialogs) { FDialogs = dialogs; }
+    TDialogService* Dialogs() const { return FDialogs; }
 
     TListView& List() { return FList; }
     const TListView& List() const { return FList; }

@@ -1,0 +1,68 @@
+#pragma once
+// The catalog of players: load, filter, sort, edit, save, and check players into the
+// tournament.
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+class QTreeView;
+class TBrik;
+class TCatalog;
+class TListModel;
+
+class TCatalogFRM : public QWidget
+{
+    Q_OBJECT
+public:
+    TCatalogFRM(TCatalog& catalog, QWidget* parent = nullptr);
+
+    // Enables the commands from the catalog's state; run when the program is idle.
+    void OnIdle();
+    // The selected entry, or none.
+    TBrik* Selected() const;
+    void Select(const TBrik* entry);
+    void WMCloseFrame();
+
+    // Seams for tests: the player dialog and the save dialog.
+    std::function<bool(TBrik* entry, bool newPlayer)> EditPlayer;
+    std::function<QString()> AskSaveName;
+
+    QAction* tbLoad = nullptr;
+    QAction* tbAdd = nullptr;
+    QAction* tbEdit = nullptr;
+    QAction* tbDel = nullptr;
+    QAction* tbSave = nullptr;
+    QToolButton* tbSelect = nullptr;
+    QAction* miCheckSelected = nullptr;
+    QAction* miCheckAll = nullptr;
+    QAction* miUncheckSelected = nullptr;
+    QAction* miUncheckAll = nullptr;
+    QMenu* pmLoad = nullptr;
+    QTreeView* lv = nullptr;
+    QLineEdit* edFIO = nullptr;
+    QComboBox* cbSex = nullptr;
+    QComboBox* cbLevel = nullptr;
+    QComboBox* cbLeague = nullptr;
+    QComboBox* cbFederation = nullptr;
+
+    void tbLoadClick();
+    void miLoadCatalogClick(const QString& fileName);
+    void tbAddClick();
+    void tbEditClick();
+    void tbDelClick();
+    void tbSaveClick();
+    void bbClearFilterClick();
+
+private:
+    void BuildToolBar();
+    QWidget* BuildFilter();
+    void edChange();
+
+    TCatalog& FCatalog;
+    TListModel* FModel = nullptr;
+    QToolButton* FLoadButton = nullptr;
+};
