@@ -1,5 +1,6 @@
 #include "model/idlerules.h"
 #include "model/turnir.h"
+#include "support/roundstates.h"
 
 #include <gtest/gtest.h>
 
@@ -12,48 +13,12 @@ protected:
     IdleRulesTest()
     {
         Turnir.Setup.TourCount = 7;
-        for (int i = 1; i <= 6; ++i) {
-            auto brik = std::make_unique<TBrik>();
-            brik->CatalogNumber = i;
-            brik->FIO = "Игрок " + QString::number(i);
-            Turnir.Players().AddData(std::move(brik));
-        }
+        AddParticipants(Turnir, {"Игрок 1", "Игрок 2", "Игрок 3", "Игрок 4", "Игрок 5", "Игрок 6"});
     }
 
-    // Rounds 1 … n started: standings before each of them, the pairs of each, results in all
-    // but the rounds listed as open.
-    void StartRounds(int n, std::initializer_list<int> open = {})
-    {
-        for (int round = 1; round <= n; ++round) {
-            AddStandings(round - 1);
-            const bool filled = std::find(open.begin(), open.end(), round) == open.end();
-            for (int first = 1; first <= 5; first += 2)
-                AddPair(round, first, filled);
-        }
-        Turnir.SetCurrentTour(n);
-    }
-
-    void AddStandings(int tour)
-    {
-        for (int i = 0; i < Turnir.Players().Count(); ++i) {
-            auto player = std::make_unique<TPlayer>(&Turnir, i + 1, Turnir.Players().ItemAs<TBrik>(i));
-            player->Tour = tour;
-            Turnir.Standings().AddData(std::move(player));
-        }
-    }
-
-    TPair* AddPair(int round, int first, bool filled)
-    {
-        auto pair = std::make_unique<TPair>(&Turnir);
-        pair->Tour = round;
-        pair->Number = Turnir.Pairs().Count();
-        pair->First = Turnir.Players().ItemAs<TBrik>(first - 1);
-        pair->Second = Turnir.Players().ItemAs<TBrik>(first);
-        pair->FScore = filled ? 0 : -1;
-        TPair* result = pair.get();
-        Turnir.Pairs().AddData(std::move(pair));
-        return result;
-    }
+    void StartRounds(int n, std::initializer_list<int> open = {}) { ::StartRounds(Turnir, n, open); }
+    void AddStandings(int tour) { ::AddStandings(Turnir, tour); }
+    TPair* AddPair(int round, int first, bool filled) { return ::AddPair(Turnir, round, first, filled); }
 
     TCommandStates States(bool debug = false) { return IdleRules(Turnir, {debug, false}); }
 
@@ -111,8 +76,7 @@ TEST_F(IdleRulesTest, CloseTourNeedsEveryShownPairFinishedAndTheRoundOpen)
     EXPECT_TRUE(s.TestEnabled);
     EXPECT_TRUE(s.Protocols);
 
-    for (int i = 0; i < Turnir.Pairs().Count(); ++i)
-        Turnir.Pairs().ItemAs<TPair>(i)->FScore = 0;
+    FillAllPairs(Turnir);
     s = States();
     EXPECT_TRUE(s.CloseTour);
     EXPECT_FALSE(s.TestEnabled);
@@ -163,8 +127,7 @@ TEST_F(IdleRulesTest, NavigationBetweenRoundTabs)
         EXPECT_EQ(s.NextTour, c.Next) << c.Tab;
         EXPECT_EQ(s.NextTourCaption, c.Caption) << c.Tab;
     }
-    for (int i = 0; i < Turnir.Pairs().Count(); ++i)
-        Turnir.Pairs().ItemAs<TPair>(i)->FScore = 0;
+    FillAllPairs(Turnir);
     Turnir.SelectTab(1);
     EXPECT_TRUE(States().NextTour) << "every pair of the last but one tab has its result";
     EXPECT_EQ(States().CancelTourCaption, "Отменить 3-й тур");
