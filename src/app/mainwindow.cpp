@@ -80,7 +80,8 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
     connect(&FTurnir, &TTurnir::TabsChanged, this, &TForm1::ShowTabs);
     connect(&FTurnir, &TTurnir::TourChanged, this, &TForm1::ShowTour);
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this, &TForm1::OnIdle);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TForm1::OnIdle);
     ShowHeader();
     ShowTabs();
     ShowTour();
@@ -248,10 +249,10 @@ QWidget* TForm1::CreateRoundArea()
     // The round commands take two rows, so that every caption stays whole beside the standings.
     RoundToolBar = new QToolBar(area);
     RoundToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    RoundToolBar->addActions({tbStartTurnir, miMakePairs, tbCloseTour, miPrevTour, tbNextTour});
+    RoundToolBar->addActions({miMakePairs, tbCloseTour, miPrevTour, tbNextTour});
     ReportToolBar = new QToolBar(area);
     ReportToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ReportToolBar->addActions({acProtocols, acStandings, tbPrint, tbTest, tbAuto});
+    ReportToolBar->addActions({tbStartTurnir, acProtocols, acStandings, tbPrint, tbTest, tbAuto});
     if (auto* print = qobject_cast<QToolButton*>(ReportToolBar->widgetForAction(tbPrint)))
         print->setPopupMode(QToolButton::MenuButtonPopup);
     if (auto* test = qobject_cast<QToolButton*>(ReportToolBar->widgetForAction(tbTest)))
@@ -428,14 +429,15 @@ void TForm1::tbAutoClick()
 void TForm1::miSaveClick()
 {
     const QString proposed = FSaveFileName.isEmpty() ? FileNameSafe(FTurnir.SavingName()) : FSaveFileName;
-    const QString chosen = FFiles->GetSaveFileName({"Сохранить", FProgramFolder, TurnirFilter, "sav", proposed});
+    const QString chosen =
+        FFiles->GetSaveFileName({"Сохранить", FProgramFolder, TurnirFilter, "sav", proposed});
     if (chosen.isEmpty())
         return;
-    const QString name = QDir::toNativeSeparators(QFileInfo(WithDefaultExt(chosen, "sav")).absoluteFilePath());
+    const QString name =
+        QDir::toNativeSeparators(QFileInfo(WithDefaultExt(chosen, "sav")).absoluteFilePath());
     FSaveFileName = name;
-    if (QFileInfo::exists(name) &&
-        FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name, "Файл уже существует",
-                      TButtons::OkCancel) != TAnswer::Ok)
+    if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
+                                                 "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
         return;
     FTurnir.SaveTurnir(name);
 }

@@ -48,7 +48,8 @@ TTurnirNameFRM::TTurnirNameFRM(QWidget* parent) : TFrame(parent)
     seTeamCount->setRange(2, 16);
     seTeamCount->setValue(2);
     teamLayout->addRow("Количество команд", seTeamCount);
-    for (auto [radio, group] : {std::pair<QRadioButton*, QWidget*>{rgInd, gbInd}, {rgPair, gbPair}, {rgTeam, gbTeam}}) {
+    for (auto [radio, group] :
+         {std::pair<QRadioButton*, QWidget*>{rgInd, gbInd}, {rgPair, gbPair}, {rgTeam, gbTeam}}) {
         modesLayout->addWidget(radio);
         modesLayout->addWidget(group);
         connect(radio, &QRadioButton::toggled, this, &TTurnirNameFRM::ModeChanged);

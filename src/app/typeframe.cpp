@@ -36,7 +36,8 @@ TTypeFRM::TTypeFRM(QWidget* parent) : TFrame(parent)
 {
     auto* layout = new QVBoxLayout(this);
     gbMakePairs = new QGroupBox("Составление пар", this);
-    rgMakePairs = ChoiceGroup(gbMakePairs, {"Первый-второй,...", "Первый-последний,...", "Первый-средний,..."});
+    rgMakePairs =
+        ChoiceGroup(gbMakePairs, {"Первый-второй,...", "Первый-последний,...", "Первый-средний,..."});
     gbTurnirType = new QGroupBox("Система", this);
     rgTurnirType = ChoiceGroup(gbTurnirType, {"Швейцарская", "Круговая (опция неактивна)"});
     Edit1 = new QLineEdit(this);

@@ -68,6 +68,7 @@ TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
     s.NewRating = T >= 0 && T == K;
     s.ExportCatalog = P > 0 && T >= 0 && T == K;
     s.CancelTour = R > 0;
-    s.CancelTourCaption = R != 0 ? "Отменить " + QString::number(R) + "-й тур" : QStringLiteral("Отменить последний тур");
+    s.CancelTourCaption =
+        R != 0 ? "Отменить " + QString::number(R) + "-й тур" : QStringLiteral("Отменить последний тур");
     return s;
 }

@@ -159,11 +159,20 @@ int TParticipants::Compare(const TBaseClass* a, const TBaseClass* b) const
     auto order = [](auto u, auto v) { return u < v ? -1 : (v < u ? 1 : 0); };
     int result = 0;
     switch (FList.FSortKey) {
-    case 1: result = order(x->CatalogNumber, y->CatalogNumber); break;
-    case 3: result = x->FIO.compare(y->FIO); break;
-    case 4: result = order(x->Level, y->Level); break;
-    case 5: result = order(x->Rating, y->Rating); break;
-    default: return 0;
+    case 1:
+        result = order(x->CatalogNumber, y->CatalogNumber);
+        break;
+    case 3:
+        result = x->FIO.compare(y->FIO);
+        break;
+    case 4:
+        result = order(x->Level, y->Level);
+        break;
+    case 5:
+        result = order(x->Rating, y->Rating);
+        break;
+    default:
+        return 0;
     }
     return result * FList.FSortDirection;
 }

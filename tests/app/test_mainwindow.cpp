@@ -230,8 +230,8 @@ QString WriteSample(const QString& folder)
     turnir.Setup.Date = QDateTime(QDate(2018, 12, 2), QTime());
     turnir.Setup.TableCount = 12;
     turnir.Setup.TourCount = 7;
-    AddParticipants(turnir, {"Иванова Анна", "Петров Сергей", "Сидоров Илья", "Кузнецова Ольга",
-                             "Смирнов Дмитрий"});
+    AddParticipants(turnir,
+                    {"Иванова Анна", "Петров Сергей", "Сидоров Илья", "Кузнецова Ольга", "Смирнов Дмитрий"});
     turnir.TourCount.Value = 7;
     const QString name = folder + "/sample.sav";
     EXPECT_TRUE(turnir.SaveTurnir(name));
@@ -396,15 +396,15 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
     EXPECT_EQ(texts(Form.menuBar()->actions()[0]->menu()),
               QStringList({"Новый турнир", "Открыть", "Сохранить", "Выход"}));
     EXPECT_EQ(texts(Form.menuBar()->actions()[1]->menu()),
-              QStringList({"Игроки", "Название турнира", "Система очков", "Тип турнира", "Отчёт о создании пар",
-                           "Параметры программы"}));
+              QStringList({"Игроки", "Название турнира", "Система очков", "Тип турнира",
+                           "Отчёт о создании пар", "Параметры программы"}));
     EXPECT_EQ(texts(Form.menuBar()->actions()[2]->menu()).mid(0, 3),
               QStringList({"Создать пары", "Предыдущий тур", "Следующий тур"}));
     EXPECT_EQ(texts(Form.PrintMenu),
               QStringList({"Список игроков", "Положение игроков", "Протоколы", "HTML", "Использование столов",
                            "Результаты по турам", "Турнирная таблица"}));
-    EXPECT_EQ(texts(Form.TestMenu), QStringList({"Первый выигрывает", "Случайный выигрыш", "Первый проигрывает",
-                                                 "Все ничьи", "Из файла"}));
+    EXPECT_EQ(texts(Form.TestMenu), QStringList({"Первый выигрывает", "Случайный выигрыш",
+                                                 "Первый проигрывает", "Все ничьи", "Из файла"}));
     EXPECT_EQ(Form.miNewTurnir->shortcut(), QKeySequence("Ctrl+N"));
     EXPECT_EQ(Form.miOpen->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Form.miSave->shortcut(), QKeySequence("Ctrl+S"));
@@ -462,8 +462,8 @@ TEST_F(MainWindowTest, ResizingGivesTheHeaderFieldsTheirShares)
     {
         QLineEdit* Field;
         int Width;
-    } cases[] = {{strip.edTurnirName, 150}, {strip.edArbiter, 150},     {strip.edPlayersCount, 150},
-                 {strip.edCoefficient, 150}, {strip.edPlace, 100},       {strip.edTurnirDate, 100},
+    } cases[] = {{strip.edTurnirName, 150},  {strip.edArbiter, 150},  {strip.edPlayersCount, 150},
+                 {strip.edCoefficient, 150}, {strip.edPlace, 100},    {strip.edTurnirDate, 100},
                  {strip.edTableCount, 100},  {strip.edTourCount, 100}};
     for (const auto& c : cases)
         EXPECT_EQ(c.Field->width(), c.Width) << c.Field->text().toStdString();

@@ -1,5 +1,5 @@
-#include "model/participants.h"
 #include "model/messages.h"
+#include "model/participants.h"
 #include "model/records.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +46,8 @@ protected:
     {
         QStringList rows;
         for (int i = 0; i < List.RowCount(); ++i)
-            rows.append(QString::number(List.RowAs<TBrik>(i)->CatalogNumber) + ":" + List.RowAs<TBrik>(i)->FIO);
+            rows.append(QString::number(List.RowAs<TBrik>(i)->CatalogNumber) + ":" +
+                        List.RowAs<TBrik>(i)->FIO);
         return rows;
     }
 
@@ -187,11 +188,8 @@ TEST_F(ParticipantsTest, ToolBarCommandsFollowTheCurrentRow)
         int Row;
         bool Selected, Up, Down, Delete;
     } cases[] = {
-        {-1, false, false, false, false},
-        {0, true, false, true, true},
-        {1, true, true, true, true},
-        {2, true, true, false, true},
-        {2, false, true, false, false},
+        {-1, false, false, false, false}, {0, true, false, true, true},   {1, true, true, true, true},
+        {2, true, true, false, true},     {2, false, true, false, false},
     };
     for (const auto& c : cases) {
         const TParticipantCommands commands = Participants.Commands(c.Row, c.Selected);
@@ -210,11 +208,8 @@ TEST(TeamColorsTest, BackgroundFromTheTableTextWithTopBitsOfRedAndGreenInverted)
         int Team;
         QRgb Background, Text;
     } cases[] = {
-        {0, 0x800000, 0x008000},
-        {1, 0x008000, 0x800000},
-        {7, 0xC0C0C0, 0x4040C0},
-        {11, 0x0000FF, 0x8080FF},
-        {17, 0x008000, 0x800000}, // above 15 the table repeats
+        {0, 0x800000, 0x008000},  {1, 0x008000, 0x800000},  {7, 0xC0C0C0, 0x4040C0},
+        {11, 0x0000FF, 0x8080FF}, {17, 0x008000, 0x800000}, // above 15 the table repeats
     };
     for (const auto& c : cases) {
         const TTeamColors colors = TeamColors(c.Team);

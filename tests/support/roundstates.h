@@ -22,7 +22,9 @@ inline void AddParticipants(TTurnir& turnir, const QStringList& names)
 inline void AddStandings(TTurnir& turnir, int tour)
 {
     for (int i = 0; i < turnir.Players().Count(); ++i) {
-        auto player = std::make_unique<TPlayer>(&turnir, i + 1, turnir.Players().ItemAs<TBrik>(i));
+        // The key is a running number: the size of the collection when the record was made.
+        auto player =
+            std::make_unique<TPlayer>(&turnir, turnir.Standings().Count(), turnir.Players().ItemAs<TBrik>(i));
         player->Tour = tour;
         turnir.Standings().AddData(std::move(player));
     }
