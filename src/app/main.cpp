@@ -6,12 +6,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    TForm1 window;
+    const QStringList args = app.arguments();
+    TForm1 window(args);
     // Without a window manager "maximised" alone leaves the default size.
     window.setGeometry(app.primaryScreen()->availableGeometry());
     window.showMaximized();
-    const QStringList args = app.arguments();
-    if (args.size() > 1 && args[1].toUpper() != "DEBUG")
-        window.LoadTurnir(args[1]);
+    if (const QString file = TForm1::FileArgument(args); !file.isEmpty())
+        window.LoadTurnir(file);
     return app.exec();
 }

@@ -1,42 +1,415 @@
 #include "mainwindow.h"
 
+#include "app/dialogs.h"
+#include "app/fakeform.h"
+#include "app/filedialogs.h"
+#include "app/headerstrip.h"
 #include "app/listmodel.h"
+#include "app/playersframe.h"
+#include "app/roundtabbar.h"
+#include "app/turnirnameframe.h"
+#include "app/typeframe.h"
+#include "model/idlerules.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), FDialogs(this), FTurnir(&FDialogs)
-{
-    setWindowTitle(ProgramCaption());
-    QMenu* menu = menuBar()->addMenu("Турнир");
-    QAction* open = menu->addAction("Открыть", this, &TForm1::miOpenClick);
-    open->setShortcut(QKeySequence("Ctrl+O"));
+namespace {
 
+const QString TurnirFilter = QStringLiteral("SAV-file (*.sav)|*.sav|Any file (*.*)|*.*");
+
+// The proposed name goes into a file dialog: characters no file name may hold become "_".
+QString FileNameSafe(QString name)
+{
+    for (QChar c : QStringLiteral("\\/:*?\"<>|"))
+        name.replace(c, '_');
+    return name;
+}
+
+} // namespace
+
+TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialogService* files,
+               QWidget* parent)
+    : QMainWindow(parent), FProgramFolder(QDir::currentPath())
+{
+    if (!dialogs)
+        FOwnDialogs = std::make_unique<TWidgetDialogs>(this);
+    if (!files)
+        FOwnFiles = std::make_unique<TWidgetFileDialogs>(this);
+    FDialogs = dialogs ? dialogs : FOwnDialogs.get();
+    FFiles = files ? files : FOwnFiles.get();
+    FTurnir.SetDialogs(FDialogs);
+
+    setWindowTitle(ProgramCaption());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
+
+    FParking = new QWidget(this);
+    FParking->hide();
+    TurnirNameFRM = new TTurnirNameFRM(FParking);
+    TypeFRM = new TTypeFRM(FParking);
+    HostForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
+    ReportForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
+    ReportPair = new QPlainTextEdit;
+    ReportPair->setReadOnly(true);
+    ReportPair->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ReportForm->SetMemo(ReportPair);
+
+    CreateCommands();
+    CreateMenus();
+    CreateLayout();
+
+    connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
+    connect(&FTurnir, &TTurnir::TabsChanged, this, &TForm1::ShowTabs);
+    connect(&FTurnir, &TTurnir::TourChanged, this, &TForm1::ShowTour);
+    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            &TForm1::OnIdle);
+    ShowHeader();
+    ShowTabs();
+    ShowTour();
+}
+
+TForm1::~TForm1() = default;
+
+// ---- building the window
+
+void TForm1::CreateCommands()
+{
+    const auto command = [this](const QString& caption, const QString& shortcut = QString()) {
+        auto* action = new QAction(caption, this);
+        if (!shortcut.isEmpty())
+            action->setShortcut(QKeySequence(shortcut));
+        return action;
+    };
+    miNewTurnir = command("Новый турнир", "Ctrl+N");
+    miNewTurnir->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
+    miOpen = command("Открыть", "Ctrl+O");
+    miOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
+    miSave = command("Сохранить", "Ctrl+S");
+    miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    miExit = command("Выход", "Alt+F4");
+    miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
+    connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
+    connect(miExit, &QAction::triggered, this, &QWidget::close);
+
+    miPlayers = command("Игроки");
+    miTurnirName = command("Название турнира");
+    miScore = command("Система очков");
+    miTurnirType = command("Тип турнира");
+    N13 = command("Отчёт о создании пар");
+    N17 = command("Параметры программы");
+    connect(miTurnirName, &QAction::triggered, this, [this] { ShowTurnirName(1); });
+    connect(miTurnirType, &QAction::triggered, this, [this] { ShowTurnirType(1); });
+    connect(N13, &QAction::triggered, this, &TForm1::N13Click);
+
+    miMakePairs = command("Создать пары");
+    miPrevTour = command("Предыдущий тур");
+    miNextTour = command("Следующий тур");
+    tbNextTour = command("Следующий тур");
+    // One command, two places: the button names the next tab, the menu item does not.
+    connect(tbNextTour, &QAction::triggered, miNextTour, &QAction::trigger);
+    miCancelTour = command("Отменить последний тур");
+    tbStartTurnir = command("Начать турнир");
+    tbCloseTour = command("Закончить тур");
+    acProtocols = command("Протоколы");
+    acStandings = command("Положение");
+    tbPrint = command("Печать");
+    connect(tbPrint, &QAction::triggered, acProtocols, &QAction::trigger);
+    tbTest = command("(Тест)");
+    miTestFirstWins = command("Первый выигрывает");
+    miTestRandom = command("Случайный выигрыш");
+    miTestFirstLoses = command("Первый проигрывает");
+    miTestDraws = command("Все ничьи");
+    miTestFromFile = command("Из файла");
+    tbAuto = command("(Авто)");
+    connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
+
+    tbPlayerReport = command("Отчет об игроке");
+    tbNewIK = command("Рассчитать новый ИК");
+    tbExportCatalog = command("Экспорт каталога");
+
+    miPrintPlayers = command("Список игроков");
+    miPrintStandings = command("Положение игроков");
+    miPrintProtocols = command("Протоколы");
+    connect(miPrintProtocols, &QAction::triggered, acProtocols, &QAction::trigger);
+    miPrintHTML = command("HTML");
+    miPrintTables = command("Использование столов");
+    miPrintTourResults = command("Результаты по турам");
+    miPrintCrossTable = command("Турнирная таблица");
+}
+
+void TForm1::CreateMenus()
+{
+    QMenu* turnir = menuBar()->addMenu("Турнир");
+    turnir->addActions({miNewTurnir, miOpen, miSave});
+    turnir->addSeparator();
+    turnir->addAction(miExit);
+
+    QMenu* books = menuBar()->addMenu("Справочники");
+    books->addActions({miPlayers, miTurnirName, miScore, miTurnirType});
+    books->addSeparator();
+    books->addActions({N13, N17});
+
+    QMenu* actions = menuBar()->addMenu("Действия");
+    actions->addActions({miMakePairs, miPrevTour, miNextTour});
+    actions->addSeparator();
+    actions->addAction(miCancelTour);
+
+    PrintMenu = new QMenu(this);
+    PrintMenu->addActions({miPrintPlayers, miPrintStandings, miPrintProtocols, miPrintHTML, miPrintTables,
+                           miPrintTourResults, miPrintCrossTable});
+    tbPrint->setMenu(PrintMenu);
+    TestMenu = new QMenu(this);
+    TestMenu->addActions({miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws, miTestFromFile});
+    tbTest->setMenu(TestMenu);
+
+    QToolBar* top = addToolBar("Турнир");
+    top->setObjectName("TopToolBar");
+    top->setMovable(false);
+    top->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    top->addActions({miNewTurnir, miOpen, miSave, miExit});
+}
+
+void TForm1::CreateLayout()
+{
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    FPlayersCount = new QLabel(central);
-    FPlayersView = new QTreeView(central);
-    AttachList(FPlayersView, new TListModel(&FTurnir.Players(), this));
-    layout->addWidget(FPlayersCount);
-    layout->addWidget(FPlayersView);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    HeaderStrip = new THeaderStrip(central);
+    connect(HeaderStrip, &THeaderStrip::TurnirNameRequested, this, [this] { ShowTurnirName(1); });
+    connect(HeaderStrip, &THeaderStrip::TurnirTypeRequested, this, [this] { ShowTurnirType(1); });
+    connect(HeaderStrip, &THeaderStrip::CatalogRequested, miPlayers, &QAction::trigger);
+    layout->addWidget(HeaderStrip);
+
+    Splitter = new QSplitter(Qt::Horizontal, central);
+    PageControl = new QTabWidget(Splitter);
+    PlayersPages = new QStackedWidget;
+    Players = new TPlayersFRM(FTurnir.Participants(), PlayersPages);
+    connect(Players->tbAdd, &QAction::triggered, miPlayers, &QAction::trigger);
+    connect(Players, &TPlayersFRM::PlayersChanged, this, &TForm1::PlayersOK);
+    PlayersPages->addWidget(Players);
+
+    auto* standings = new QWidget;
+    auto* standingsLayout = new QVBoxLayout(standings);
+    standingsLayout->setContentsMargins(0, 0, 0, 0);
+    standingsLayout->setSpacing(0);
+    StandingsToolBar = new QToolBar(standings);
+    StandingsToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    StandingsToolBar->addActions({tbPlayerReport, tbNewIK, tbExportCatalog});
+    lvShowPlayers = new QTreeView(standings);
+    AttachList(lvShowPlayers, new TListModel(&FTurnir.Standings(), this));
+    standingsLayout->addWidget(StandingsToolBar);
+    standingsLayout->addWidget(lvShowPlayers);
+    PlayersPages->addWidget(standings);
+    PageControl->addTab(PlayersPages, "Игроки");
+
+    tsFixedPairs = new QWidget;
+    new QVBoxLayout(tsFixedPairs);
+    tsFixedPairs->layout()->setContentsMargins(0, 0, 0, 0);
+    PageControl->addTab(tsFixedPairs, "Фиксированные пары");
+
+    Splitter->addWidget(PageControl);
+    Splitter->addWidget(CreateRoundArea());
+    Splitter->setStretchFactor(0, 65);
+    Splitter->setStretchFactor(1, 35);
+    layout->addWidget(Splitter, 1);
     setCentralWidget(central);
-    connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
-    FTurnir.PlayersOK();
+
+    StatusText = new QLabel("Версия программы: 1.29 от 01.10.2018", this);
+    statusBar()->addWidget(StatusText);
+}
+
+QWidget* TForm1::CreateRoundArea()
+{
+    auto* area = new QWidget;
+    auto* layout = new QVBoxLayout(area);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    // The round commands take two rows, so that every caption stays whole beside the standings.
+    RoundToolBar = new QToolBar(area);
+    RoundToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    RoundToolBar->addActions({miMakePairs, tbCloseTour, miPrevTour, tbNextTour});
+    ReportToolBar = new QToolBar(area);
+    ReportToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ReportToolBar->addActions({tbStartTurnir, acProtocols, acStandings, tbPrint, tbTest, tbAuto});
+    if (auto* print = qobject_cast<QToolButton*>(ReportToolBar->widgetForAction(tbPrint)))
+        print->setPopupMode(QToolButton::MenuButtonPopup);
+    if (auto* test = qobject_cast<QToolButton*>(ReportToolBar->widgetForAction(tbTest)))
+        test->setPopupMode(QToolButton::InstantPopup);
+    layout->addWidget(RoundToolBar);
+    layout->addWidget(ReportToolBar);
+
+    auto* strip = new QWidget(area);
+    auto* stripLayout = new QHBoxLayout(strip);
+    stripLayout->setContentsMargins(6, 2, 6, 2);
+    cbNotFinished = new QCheckBox("Только незавершенные", strip);
+    connect(cbNotFinished, &QCheckBox::toggled, this, [this](bool on) {
+        FTurnir.SetNotFinishedOnly(on);
+        FTurnir.Pairs().RefreshAll();
+    });
+    stripLayout->addWidget(cbNotFinished);
+    stripLayout->addStretch(1);
+    layout->addWidget(strip);
+
+    auto* rounds = new QHBoxLayout;
+    rounds->setSpacing(0);
+    TourTabs = new TRoundTabBar(area);
+    connect(TourTabs, &QTabBar::currentChanged, this, [this](int index) { FTurnir.SelectTab(index); });
+    lvShowPair = new QTreeView(area);
+    AttachList(lvShowPair, new TListModel(&FTurnir.Pairs(), this));
+    rounds->addWidget(TourTabs, 0, Qt::AlignTop);
+    rounds->addWidget(lvShowPair, 1);
+    layout->addLayout(rounds, 1);
+    return area;
+}
+
+// ---- showing the tournament
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TForm1::FormShow()
+{
+    TurnirNameFRM->SetTeamCount(1);
+    Players->setMinimumWidth(0);
+    FTurnir.Setup.PairSystem = 0;
+    FTurnir.Setup.TourCount = 11;
+    TypeFRM->LoadFrom(FTurnir.Setup);
+    SetCurrentTour(0);
+    const int w = Splitter->width();
+    Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FTurnir.Participants().SetTeamCount(1);
 }
 
 void TForm1::ShowHeader()
 {
-    FPlayersCount->setText(FTurnir.Header().Players);
+    HeaderStrip->ShowTexts(FTurnir.Header());
+}
+
+void TForm1::ShowTabs()
+{
+    const QSignalBlocker blocker(TourTabs);
+    while (TourTabs->count() > 0)
+        TourTabs->removeTab(TourTabs->count() - 1);
+    for (const QString& tab : FTurnir.Tabs())
+        TourTabs->addTab(tab);
+    TourTabs->setCurrentIndex(FTurnir.TabIndex());
+}
+
+void TForm1::ShowTour()
+{
+    {
+        const QSignalBlocker blocker(TourTabs);
+        TourTabs->setCurrentIndex(FTurnir.TabIndex());
+    }
+    TourTabs->update();
+    PlayersPages->setCurrentIndex(FTurnir.CurrentTour() > 0 ? 1 : 0);
+    FTurnir.Pairs().RefreshAll();
+}
+
+void TForm1::SetCurrentTour(int n)
+{
+    FTurnir.SetCurrentTour(n);
+}
+
+void TForm1::TurnirNameOK()
+{
+    TurnirNameFRM->StoreTo(FTurnir.Setup);
+    FTurnir.TurnirNameOK();
+}
+
+void TForm1::TypeOK()
+{
+    TypeFRM->StoreTo(FTurnir.Setup);
+    FTurnir.Setup.TeamCount = TurnirNameFRM->GetTeamCount();
+    FTurnir.TypeOK();
+}
+
+void TForm1::PlayersOK()
+{
+    FTurnir.PlayersOK();
+}
+
+// ---- the host window
+
+void TForm1::ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk)
+{
+    QWidget* home = frame->parentWidget();
+    HostForm->ReportFullName.clear();
+    HostForm->setWindowTitle(caption);
+    HostForm->SetContent(frame);
+    const int result = HostForm->exec();
+    HostForm->TakeContent(home);
+    if (result == QDialog::Accepted && onOk)
+        onOk();
+}
+
+void TForm1::ShowTurnirName(int wParam)
+{
+    if (wParam != 1)
+        return;
+    // Every showing starts from the published header: a cancelled edit leaves no trace.
+    TurnirNameFRM->LoadFrom(FTurnir.Setup);
+    ShowInHost(TurnirNameFRM, "Название турнира", [this] { TurnirNameOK(); });
+}
+
+void TForm1::ShowTurnirType(int wParam)
+{
+    if (wParam != 1)
+        return;
+    TypeFRM->LoadFrom(FTurnir.Setup);
+    ShowInHost(TypeFRM, "Тип турнира", [this] { TypeOK(); });
+}
+
+void TForm1::N13Click()
+{
+    ReportPair->setPlainText(FTurnir.ReportPair.join('\n'));
+    ReportForm->setWindowTitle("Отчёт о создании пар");
+    ReportForm->exec();
+}
+
+// ---- the tournament file
+
+QString TForm1::FileArgument(const QStringList& arguments)
+{
+    return arguments.size() > 1 && arguments[1].toUpper() != "DEBUG" ? arguments[1] : QString();
 }
 
 void TForm1::miOpenClick()
 {
-    const QString name = QFileDialog::getOpenFileName(this, "Открыть", QDir::currentPath(),
-                                                      "SAV-file (*.sav);;Any file (*.*)");
+    const QString name = FFiles->GetOpenFileName({"Открыть", FProgramFolder, TurnirFilter, "sav", QString()});
     if (!name.isEmpty())
         LoadTurnir(name);
 }
@@ -45,4 +418,73 @@ void TForm1::LoadTurnir(const QString& fileName)
 {
     FTurnir.LoadTurnir(fileName);
     FTurnir.Players().RefreshAll();
+    FTurnir.SelectTab(int(FTurnir.Tabs().size()) - 1);
+}
+
+void TForm1::tbAutoClick()
+{
+    LoadTurnir(QDir(FProgramFolder).filePath("20180410(test).sav"));
+}
+
+void TForm1::miSaveClick()
+{
+    const QString proposed = FSaveFileName.isEmpty() ? FileNameSafe(FTurnir.SavingName()) : FSaveFileName;
+    const QString chosen =
+        FFiles->GetSaveFileName({"Сохранить", FProgramFolder, TurnirFilter, "sav", proposed});
+    if (chosen.isEmpty())
+        return;
+    const QString name =
+        QDir::toNativeSeparators(QFileInfo(WithDefaultExt(chosen, "sav")).absoluteFilePath());
+    FSaveFileName = name;
+    if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
+                                                 "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
+        return;
+    FTurnir.SaveTurnir(name);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FDialogs->Ask("Закрыть программу?", "Подтверждение", TButtons::YesNo) != TAnswer::Yes) {
+        event->ignore();
+        return;
+    }
+    // No tracking of unsaved changes: the offer comes whenever there are participants.
+    if (FTurnir.Players().Count() > 0)
+        miSaveClick();
+    event->accept();
+}
+
+// ---- idle rules
+
+void TForm1::OnIdle()
+{
+    Players->OnIdle();
+    const bool standingsSelected =
+        lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
+    ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));
+}
+
+void TForm1::ApplyCommandStates(const TCommandStates& s)
+{
+    miMakePairs->setEnabled(s.MakePairs);
+    tbStartTurnir->setEnabled(s.StartTurnir);
+    tbCloseTour->setEnabled(s.CloseTour);
+    cbNotFinished->setEnabled(s.NotFinishedOnly);
+    miPrevTour->setEnabled(s.PrevTour);
+    miNextTour->setEnabled(s.NextTour);
+    tbNextTour->setEnabled(s.NextTour);
+    tbNextTour->setText(s.NextTourCaption);
+    tbTest->setVisible(s.TestVisible);
+    tbTest->setEnabled(s.TestEnabled);
+    tbAuto->setVisible(s.AutoVisible);
+    miPrintStandings->setEnabled(s.StandingsReport);
+    acStandings->setEnabled(s.StandingsReport);
+    miPrintPlayers->setEnabled(s.PlayersList);
+    miPrintProtocols->setEnabled(s.Protocols);
+    acProtocols->setEnabled(s.Protocols);
+    tbPlayerReport->setEnabled(s.PlayerReport);
+    tbNewIK->setEnabled(s.NewRating);
+    tbExportCatalog->setEnabled(s.ExportCatalog);
+    miCancelTour->setEnabled(s.CancelTour);
+    miCancelTour->setText(s.CancelTourCaption);
 }

@@ -1,28 +1,166 @@
 #pragma once
-// The main window: shows the tournament that TTurnir holds and offers its commands.
-#include "app/dialogs.h"
+// The main window: shows the tournament that TTurnir holds, offers every command through its
+// menu and tool bars, and decides at every idle moment which commands are available.
 #include "model/turnir.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <memory>
 
+class QAction;
+class QCheckBox;
 class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSplitter;
+class QStackedWidget;
+class QTabWidget;
+class QToolBar;
 class QTreeView;
+class TDialogService;
+class TFakeForm;
+class TFileDialogService;
+class THeaderStrip;
+class TPlayersFRM;
+class TRoundTabBar;
+class TTurnirNameFRM;
+class TTypeFRM;
+struct TCommandStates;
 
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
-    TTurnir& Turnir() { return FTurnir; }
+    // The arguments as the program got them (the program's name first). Without the two
+    // services the window asks through message boxes and file dialogs.
+    explicit TForm1(const QStringList& arguments, TDialogService* dialogs = nullptr,
+                    TFileDialogService* files = nullptr, QWidget* parent = nullptr);
+    ~TForm1() override;
 
+    TTurnir& Turnir() { return FTurnir; }
+    TDialogService& Dialogs() { return *FDialogs; }
+    TFileDialogService& FileDialogs() { return *FFiles; }
+    const QString& ProgramFolder() const { return FProgramFolder; }
+    bool DebugMode = false;
+
+    // The tournament file named as the first argument, opened at start; "DEBUG" names none.
+    static QString FileArgument(const QStringList& arguments);
+
+    // The tournament file.
+    void miOpenClick();
+    void miSaveClick();
     void LoadTurnir(const QString& fileName);
+    void tbAutoClick();
+
+    // The host window of the set-up frames. Only wParam 1 shows.
+    void ShowTurnirName(int wParam);
+    void ShowTurnirType(int wParam);
+    // Puts the frame into the host window under the caption, shows it modally, runs onOk when
+    // it closes with OK and parks the frame again.
+    void ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk);
+    void N13Click();
+
+    void TurnirNameOK();
+    void TypeOK();
+    void PlayersOK();
+    void SetCurrentTour(int n);
+
+    // The idle rules of the window and of its frames.
+    void OnIdle();
+
+    // Controls.
+    THeaderStrip* HeaderStrip = nullptr;
+    QSplitter* Splitter = nullptr;
+    QTabWidget* PageControl = nullptr;
+    QStackedWidget* PlayersPages = nullptr;
+    QWidget* tsFixedPairs = nullptr;
+    QToolBar* StandingsToolBar = nullptr;
+    QTreeView* lvShowPlayers = nullptr;
+    TRoundTabBar* TourTabs = nullptr;
+    QToolBar* RoundToolBar = nullptr;
+    QToolBar* ReportToolBar = nullptr;
+    QCheckBox* cbNotFinished = nullptr;
+    QTreeView* lvShowPair = nullptr;
+    QLabel* StatusText = nullptr;
+    QMenu* PrintMenu = nullptr;
+    QMenu* TestMenu = nullptr;
+
+    // Frames and windows.
+    TTurnirNameFRM* TurnirNameFRM = nullptr;
+    TTypeFRM* TypeFRM = nullptr;
+    TPlayersFRM* Players = nullptr;
+    TFakeForm* HostForm = nullptr;
+    TFakeForm* ReportForm = nullptr;
+    QPlainTextEdit* ReportPair = nullptr;
+
+    // Commands. Menu "Турнир" and the top tool bar.
+    QAction* miNewTurnir = nullptr;
+    QAction* miOpen = nullptr;
+    QAction* miSave = nullptr;
+    QAction* miExit = nullptr;
+    // Menu "Справочники".
+    QAction* miPlayers = nullptr;
+    QAction* miTurnirName = nullptr;
+    QAction* miScore = nullptr;
+    QAction* miTurnirType = nullptr;
+    QAction* N13 = nullptr; // "Отчёт о создании пар"
+    QAction* N17 = nullptr; // "Параметры программы"
+    // Menu "Действия" and the round tool bar.
+    QAction* miMakePairs = nullptr;
+    QAction* miPrevTour = nullptr;
+    QAction* miNextTour = nullptr;
+    QAction* tbNextTour = nullptr; // its caption names the next tab
+    QAction* miCancelTour = nullptr;
+    QAction* tbStartTurnir = nullptr;
+    QAction* tbCloseTour = nullptr;
+    QAction* acProtocols = nullptr;
+    QAction* acStandings = nullptr;
+    QAction* tbPrint = nullptr; // a click runs "Протоколы"
+    QAction* tbTest = nullptr;
+    QAction* miTestFirstWins = nullptr;
+    QAction* miTestRandom = nullptr;
+    QAction* miTestFirstLoses = nullptr;
+    QAction* miTestDraws = nullptr;
+    QAction* miTestFromFile = nullptr;
+    QAction* tbAuto = nullptr;
+    // The standings tool bar.
+    QAction* tbPlayerReport = nullptr;
+    QAction* tbNewIK = nullptr;
+    QAction* tbExportCatalog = nullptr;
+    // The print menu.
+    QAction* miPrintPlayers = nullptr;
+    QAction* miPrintStandings = nullptr;
+    QAction* miPrintProtocols = nullptr;
+    QAction* miPrintHTML = nullptr;
+    QAction* miPrintTables = nullptr;
+    QAction* miPrintTourResults = nullptr;
+    QAction* miPrintCrossTable = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void miOpenClick();
+    void CreateCommands();
+    void CreateMenus();
+    void CreateLayout();
+    QWidget* CreateRoundArea();
+    void FormShow();
+    void ApplyCommandStates(const TCommandStates& states);
     void ShowHeader();
+    void ShowTabs();
+    void ShowTour();
 
-    TWidgetDialogs FDialogs;
+    std::unique_ptr<TDialogService> FOwnDialogs;
+    std::unique_ptr<TFileDialogService> FOwnFiles;
+    TDialogService* FDialogs;
+    TFileDialogService* FFiles;
     TTurnir FTurnir;
-    QLabel* FPlayersCount = nullptr;
-    QTreeView* FPlayersView = nullptr;
+    QString FProgramFolder;
+    // The save dialog keeps the chosen name for the next save.
+    QString FSaveFileName;
+    // Where the header and type frames wait while no window shows them.
+    QWidget* FParking = nullptr;
+    bool FShown = false;
 };

@@ -152,6 +152,7 @@ void TTurnir::TurnirNameOK()
 
 void TTurnir::TypeOK()
 {
+    WMTeamCount(Setup.TeamCount);
     WMTourCount(Setup.TourCount);
 }
 
@@ -242,6 +243,12 @@ void TTurnir::WMPlayersCount(int n)
     emit HeaderChanged();
 }
 
+void TTurnir::WMTeamCount(int n)
+{
+    FParticipants.SetTeamCount(n);
+    emit TeamCountChanged(n);
+}
+
 void TTurnir::WMGetScore(int index)
 {
     FScore.cbScoreClick(index);
@@ -254,6 +261,7 @@ std::intptr_t TTurnir::Perform(int message, std::intptr_t wParam)
     case Msg::WMTableCount: WMTableCount(int(wParam)); break;
     case Msg::WMGetScore: WMGetScore(int(wParam)); break;
     case Msg::WMPlayersCount: WMPlayersCount(int(wParam)); break;
+    case Msg::WMTeamCount: WMTeamCount(int(wParam)); break;
     default: break;
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "model/dialogservice.h"
 #include "model/listview.h"
 #include "model/messages.h"
+#include "model/participants.h"
 #include "model/savinglist.h"
 #include "rounds/scoresystems.h"
 
@@ -27,10 +28,11 @@ struct TTurnirSetup
     QDateTime Date = QDateTime::currentDateTime();
     QString Arbiter;
     QString Place;
-    int TableCount = 0;
+    int TableCount = 10;
     int TourCount = 11;
     int TurnirType = 0;
-    int TurnirMode = 0; // 0 individual, 1 pairs
+    int TurnirMode = 0; // 0 individual, 1 pairs, 2 teams
+    int TeamCount = 1;
     int PairSystem = 0; // 0 first-second, 1 first-last, 2 first-middle
 };
 
@@ -54,6 +56,7 @@ public:
     const TScoreSystems& Score() const { return FScore; }
     TListView& Players() { return FPlayers; }
     const TListView& Players() const { return FPlayers; }
+    TParticipants& Participants() { return FParticipants; }
     TListView& ProhibitPairs() { return FProhibit; }
     TListView& ForcedPairs() { return FForced; }
     TListView& Pairs() { return FPairs; }
@@ -105,12 +108,14 @@ public:
     void WMTableCount(int n);
     void WMGetScore(int index);
     void WMPlayersCount(int n);
+    void WMTeamCount(int n);
 
 signals:
     void HeaderChanged();
     void TabsChanged();
     void TourChanged();
     void Loaded();
+    void TeamCountChanged(int n);
 
 private:
     TBrik* ParticipantOf(int number) const;
@@ -121,6 +126,7 @@ private:
     TDialogService* FDialogs = &FSilent;
     TScoreSystems FScore;
     TListView FPlayers;
+    TParticipants FParticipants{FPlayers, this};
     TListView FProhibit;
     TListView FForced;
     TListView FPairs;

@@ -1,0 +1,70 @@
+#include "headerstrip.h"
+
+#include "model/turnir.h"
+
+THeaderStrip::THeaderStrip(QWidget* parent) : QWidget(parent)
+{
+    for (THeaderField** field : {&edTurnirName, &edArbiter, &edTurnirDate, &edPlace, &edPlayersCount,
+                                 &edTableCount, &edTourCount, &edCoefficient}) {
+        *field = new THeaderField(this);
+        (*field)->setReadOnly(true);
+    }
+    for (THeaderField* field : {edTurnirName, edArbiter, edTurnirDate, edPlace, edCoefficient, edTableCount})
+        connect(field, &THeaderField::DoubleClicked, this, &THeaderStrip::TurnirNameRequested);
+    connect(edTourCount, &THeaderField::DoubleClicked, this, &THeaderStrip::TurnirTypeRequested);
+    connect(edPlayersCount, &THeaderField::DoubleClicked, this, &THeaderStrip::CatalogRequested);
+}
+
+void THeaderField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit DoubleClicked();
+}
+
+std::array<std::pair<THeaderField*, int>, 8> THeaderStrip::Fields() const
+{
+    return {{{edTurnirName, 15},
+             {edArbiter, 15},
+             {edTurnirDate, 10},
+             {edPlace, 10},
+             {edPlayersCount, 15},
+             {edTableCount, 10},
+             {edTourCount, 10},
+             {edCoefficient, 15}}};
+}
+
+void THeaderStrip::ShowTexts(const THeaderTexts& texts)
+{
+    edTurnirName->setText(texts.Name);
+    edArbiter->setText(texts.Arbiter);
+    edTurnirDate->setText(texts.Date);
+    edPlace->setText(texts.Place);
+    edCoefficient->setText(texts.Coefficient);
+    edTableCount->setText(texts.Tables);
+    edTourCount->setText(texts.Rounds);
+    edPlayersCount->setText(texts.Players);
+    for (auto [field, share] : Fields())
+        field->setCursorPosition(0);
+}
+
+QSize THeaderStrip::sizeHint() const
+{
+    return {800, edTurnirName->sizeHint().height()};
+}
+
+QSize THeaderStrip::minimumSizeHint() const
+{
+    return {0, edTurnirName->sizeHint().height()};
+}
+
+void THeaderStrip::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = width();
+    int left = 0;
+    for (auto [field, share] : Fields()) {
+        const int fieldWidth = w * share / 100;
+        field->setGeometry(left, 0, fieldWidth, height());
+        left += fieldWidth;
+    }
+}

@@ -1,0 +1,141 @@
+#include "playersframe.h"
+
+#include "app/listmodel.h"
+#include "model/participants.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int TeamColumn = 1;
+
+// Paints the cells of "Команда" in their team's colours.
+class TTeamDelegate : public QStyledItemDelegate
+{
+public:
+    TTeamDelegate(TParticipants& participants, QObject* parent)
+        : QStyledItemDelegate(parent), FParticipants(participants)
+    {
+    }
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const TListView& list = FParticipants.List();
+        if (index.column() != TeamColumn || index.row() >= list.RowCount())
+            return;
+        const TRowStyle style = FParticipants.TeamCellStyle(*list.RowAs<TBrik>(index.row()));
+        option->backgroundBrush = style.Background;
+        option->palette.setColor(QPalette::Text, style.Text);
+    }
+
+private:
+    TParticipants& FParticipants;
+};
+
+} // namespace
+
+TPlayersFRM::TPlayersFRM(TParticipants& participants, QWidget* parent)
+    : TFrame(parent), FParticipants(participants)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBar = new QToolBar(this);
+    ToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    tbAdd = ToolBar->addAction("Добавить");
+    tbEdit = ToolBar->addAction("Изменить");
+    tbDel = ToolBar->addAction("Удалить", this, &TPlayersFRM::tbDelClick);
+    tbUp = ToolBar->addAction("Вверх", this, &TPlayersFRM::tbUpClick);
+    tbDown = ToolBar->addAction("Вниз", this, &TPlayersFRM::tbDownClick);
+    tbShuffle = ToolBar->addAction("Перемешать", this, &TPlayersFRM::tbShuffleClick);
+    layout->addWidget(ToolBar);
+
+    lv = new QTreeView(this);
+    FModel = new TListModel(&participants.List(), this);
+    AttachList(lv, FModel);
+    lv->setItemDelegateForColumn(TeamColumn, new TTeamDelegate(participants, this));
+    lv->header()->setSortIndicatorShown(false);
+    connect(lv->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { FParticipants.ColumnClick(column); });
+    connect(lv, &QTreeView::doubleClicked, this, [this] {
+        if (tbEdit->isEnabled())
+            tbEdit->trigger();
+    });
+    layout->addWidget(lv);
+}
+
+int TPlayersFRM::GetPlayersCount() const
+{
+    return FParticipants.GetPlayersCount();
+}
+
+void TPlayersFRM::SetTeamCount(int n)
+{
+    FParticipants.SetTeamCount(n);
+}
+
+int TPlayersFRM::CurrentRow() const
+{
+    const QModelIndex current = lv->currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+void TPlayersFRM::SelectRow(int row)
+{
+    if (row < 0 || row >= FModel->rowCount())
+        return;
+    lv->setCurrentIndex(FModel->index(row, 0));
+}
+
+TBrik* TPlayersFRM::SelectedBrik() const
+{
+    const QModelIndexList rows = lv->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.first().row() >= FParticipants.List().RowCount())
+        return nullptr;
+    return FParticipants.List().RowAs<TBrik>(rows.first().row());
+}
+
+void TPlayersFRM::OnIdle()
+{
+    const TParticipantCommands commands = FParticipants.Commands(CurrentRow(), SelectedBrik() != nullptr);
+    tbAdd->setEnabled(commands.Add);
+    tbEdit->setEnabled(commands.Edit);
+    tbDel->setEnabled(commands.Delete);
+    tbUp->setEnabled(commands.Up);
+    tbDown->setEnabled(commands.Down);
+    tbShuffle->setEnabled(commands.Shuffle);
+}
+
+void TPlayersFRM::tbDelClick()
+{
+    TBrik* brik = SelectedBrik();
+    if (!brik)
+        return;
+    if (BrikDelete && BrikDelete(brik))
+        FParticipants.Renumber();
+    else
+        FParticipants.Delete(brik);
+    emit PlayersChanged();
+}
+
+void TPlayersFRM::tbUpClick()
+{
+    SelectRow(FParticipants.MoveUp(CurrentRow()));
+}
+
+void TPlayersFRM::tbDownClick()
+{
+    SelectRow(FParticipants.MoveDown(CurrentRow()));
+}
+
+void TPlayersFRM::tbShuffleClick()
+{
+    FParticipants.Shuffle();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The participants: their list in start order and the tool bar that orders it.
+#include "app/frame.h"
+
+#include <functional>
+
+class QAction;
+class QToolBar;
+class QTreeView;
+class TBrik;
+class TListModel;
+class TParticipants;
+
+class TPlayersFRM : public TFrame
+{
+    Q_OBJECT
+public:
+    TPlayersFRM(TParticipants& participants, QWidget* parent = nullptr);
+
+    int GetPlayersCount() const;
+    void SetTeamCount(int n);
+    // The row that has the focus, or -1.
+    int CurrentRow() const;
+    void SelectRow(int row);
+    void OnIdle();
+
+    void tbDelClick();
+    void tbUpClick();
+    void tbDownClick();
+    void tbShuffleClick();
+
+    QToolBar* ToolBar = nullptr;
+    QAction* tbAdd = nullptr;
+    QAction* tbEdit = nullptr;
+    QAction* tbDel = nullptr;
+    QAction* tbUp = nullptr;
+    QAction* tbDown = nullptr;
+    QAction* tbShuffle = nullptr;
+    QTreeView* lv = nullptr;
+
+    // Asked before a participant is removed here: true when the catalog shows the player and
+    // removes him itself by unchecking him.
+    std::function<bool(TBrik*)> BrikDelete;
+
+signals:
+    // The number of participants changed.
+    void PlayersChanged();
+
+private:
+    TBrik* SelectedBrik() const;
+
+    TParticipants& FParticipants;
+    TListModel* FModel = nullptr;
+};

@@ -1,0 +1,74 @@
+#include "idlerules.h"
+
+#include "model/turnir.h"
+
+namespace {
+
+bool PairShown(const TTurnir& turnir, const TPair& pair)
+{
+    return pair.Tour == turnir.TabIndex() + 1 && !(turnir.NotFinishedOnly() && pair.Filled());
+}
+
+} // namespace
+
+int ShownPairsCount(const TTurnir& turnir)
+{
+    int count = 0;
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
+        count += PairShown(turnir, *pair) ? 1 : 0;
+    return count;
+}
+
+bool PairsFilled(const TTurnir& turnir)
+{
+    int shown = 0;
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
+        if (!PairShown(turnir, *pair))
+            continue;
+        if (!pair->Filled())
+            return false;
+        ++shown;
+    }
+    return shown > 0;
+}
+
+int ShownStandingsCount(const TTurnir& turnir)
+{
+    int count = 0;
+    for (const TPlayer* player : TRecords<TPlayer>(turnir.Standings()))
+        count += player->Tour == turnir.TabIndex() ? 1 : 0;
+    return count;
+}
+
+TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
+{
+    const int T = turnir.TabIndex();
+    const int R = turnir.CurrentTour();
+    const int N = int(turnir.Tabs().size());
+    const bool F = PairsFilled(turnir);
+    const int P = ShownStandingsCount(turnir);
+    const int Q = ShownPairsCount(turnir);
+    const bool C = turnir.NotFinishedOnly();
+    const int K = turnir.Setup.TourCount;
+
+    TCommandStates s;
+    s.MakePairs = P >= 2 && Q == 0 && !C && T == R - 1;
+    s.StartTurnir = R == 0 && turnir.Players().RowCount() > 1;
+    s.CloseTour = T == R - 1 && F && turnir.TourFinished.Value == 0;
+    s.NotFinishedOnly = T + 1 == R || C;
+    s.PrevTour = T >= 1 && T < N;
+    s.NextTour = T >= 0 && T < N - 1 && (T < N - 2 || F);
+    s.NextTourCaption = T < N - 1 ? turnir.Tabs()[T + 1] : QStringLiteral("Следующий тур");
+    s.TestVisible = s.AutoVisible = inputs.DebugMode;
+    s.TestEnabled = Q > 0 && !F;
+    s.StandingsReport = T > 0;
+    s.PlayersList = turnir.Players().RowCount() >= 1;
+    s.Protocols = T >= 0 && T <= K && Q > 0;
+    s.PlayerReport = inputs.StandingsRowSelected;
+    s.NewRating = T >= 0 && T == K;
+    s.ExportCatalog = P > 0 && T >= 0 && T == K;
+    s.CancelTour = R > 0;
+    s.CancelTourCaption =
+        R != 0 ? "Отменить " + QString::number(R) + "-й тур" : QStringLiteral("Отменить последний тур");
+    return s;
+}
