@@ -50,7 +50,7 @@ TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
     EXPECT_FALSE(Cat.CheckAndLoad(Path("missing.txt")) && Cat.List().Count() > 0);
     EXPECT_EQ(Dialogs.Questions.at(0).Text, "Загрузить новый список игроков?");
     EXPECT_EQ(Cat.List().Count(), 0);
-    EXPECT_EQ(Dialogs.Messages.size(), 1u); // the system's message about the missing file
+    EXPECT_EQ(Dialogs.Messages.size(), 1); // the system's message about the missing file
 }
 
 TEST_F(Catalog, TemporaryNames)

@@ -171,7 +171,7 @@ TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
                                                "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n"));
     TTurnir t(&Dialogs);
     EXPECT_FALSE(t.LoadTurnir(Path("bad.sav")));
-    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + Path("bad.sav"));
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
     EXPECT_EQ(t.TableCount.Value, 6);
@@ -181,7 +181,7 @@ TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
         TTurnir other(&Dialogs);
         EXPECT_FALSE(other.LoadTurnir(name));
     }
-    EXPECT_EQ(Dialogs.Messages.size(), 3u);
+    EXPECT_EQ(Dialogs.Messages.size(), 3);
 }
 
 TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
@@ -192,7 +192,7 @@ TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
     const QByteArray old = Bytes(Path("t.sav"));
     ASSERT_TRUE(QDir(Dir.path()).mkdir("taken.sav"));
     EXPECT_FALSE(t.SaveTurnir(Path("taken.sav")));
-    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось сохранить данные о турнире в файл \r\n" + Path("taken.sav"));
     EXPECT_EQ(Bytes(Path("t.sav")), old);
 }

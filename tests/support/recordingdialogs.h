@@ -1,9 +1,10 @@
 #pragma once
 // The dialog seam for tests: records every message and question, answers from a script.
+// With a log, every call is also written there, so a test can check the order of events.
 #include "model/dialogservice.h"
 
+#include <QList>
 #include <QStringList>
-#include <deque>
 
 class TRecordingDialogs : public TDialogService
 {
@@ -12,23 +13,42 @@ public:
     {
         QString Text;
         QString Caption;
+        TButtons Buttons = TButtons::Ok;
     };
-    std::vector<TShown> Messages;
-    std::vector<TShown> Questions;
+
+    TRecordingDialogs() = default;
+    explicit TRecordingDialogs(QStringList& log) : FLog(&log) {}
+
+    QList<TShown> Messages;
+    QList<TShown> Questions;
     QStringList Opened;
     // Answers given in order; when none is left, the first button answers.
-    std::deque<TAnswer> Answers;
+    QList<TAnswer> Answers;
 
-    void ShowMessage(const QString& text, const QString& caption) override { Messages.push_back({text, caption}); }
+    void ShowMessage(const QString& text, const QString& caption) override
+    {
+        Messages.append({text, caption, TButtons::Ok});
+        Log("message: " + text);
+    }
     TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override
     {
-        Questions.push_back({text, caption});
-        if (!Answers.empty()) {
-            const TAnswer answer = Answers.front();
-            Answers.pop_front();
-            return answer;
-        }
+        Questions.append({text, caption, buttons});
+        Log("ask: " + text);
+        if (!Answers.isEmpty())
+            return Answers.takeFirst();
         return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
     }
-    void OpenDocument(const QString& path) override { Opened.append(path); }
+    void OpenDocument(const QString& path) override
+    {
+        Opened.append(path);
+        Log("open: " + path);
+    }
+
+private:
+    void Log(const QString& line)
+    {
+        if (FLog)
+            FLog->append(line);
+    }
+    QStringList* FLog = nullptr;
 };
