@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "app/brikeditdialog.h"
+#include "app/catalogframe.h"
 #include "app/dialogs.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
@@ -66,6 +68,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     FParking->hide();
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
+    Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
     HostForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportPair = new QPlainTextEdit;
@@ -119,6 +122,7 @@ void TForm1::CreateCommands()
     N17 = command("Параметры программы");
     connect(miTurnirName, &QAction::triggered, this, [this] { ShowTurnirName(1); });
     connect(miTurnirType, &QAction::triggered, this, [this] { ShowTurnirType(1); });
+    connect(miPlayers, &QAction::triggered, this, [this] { ShowCatalog(1); });
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
 
     miMakePairs = command("Создать пары");
@@ -206,6 +210,8 @@ void TForm1::CreateLayout()
     PlayersPages = new QStackedWidget;
     Players = new TPlayersFRM(FTurnir.Participants(), PlayersPages);
     connect(Players->tbAdd, &QAction::triggered, miPlayers, &QAction::trigger);
+    connect(Players->tbEdit, &QAction::triggered, this, &TForm1::EditParticipant);
+    Players->BrikDelete = [this](TBrik* participant) { return FTurnir.BrikDelete(participant) != 0; };
     connect(Players, &TPlayersFRM::PlayersChanged, this, &TForm1::PlayersOK);
     PlayersPages->addWidget(Players);
 
@@ -393,6 +399,22 @@ void TForm1::ShowTurnirType(int wParam)
     ShowInHost(TypeFRM, "Тип турнира", [this] { TypeOK(); });
 }
 
+void TForm1::ShowCatalog(int wParam)
+{
+    if (wParam != 1)
+        return;
+    ShowInHost(Catalog, "Игроки", [this] { PlayersOK(); });
+    // Checks made in the catalog change the participants however the window closed.
+    PlayersOK();
+}
+
+void TForm1::EditParticipant()
+{
+    TBrik* participant = Players->SelectedBrik();
+    if (participant && TBrikEditFM(this).Edit(participant))
+        FTurnir.WMBrikChange();
+}
+
 void TForm1::N13Click()
 {
     ReportPair->setPlainText(FTurnir.ReportPair.join('\n'));
@@ -459,6 +481,7 @@ void TForm1::closeEvent(QCloseEvent* event)
 void TForm1::OnIdle()
 {
     Players->OnIdle();
+    Catalog->OnIdle();
     const bool standingsSelected =
         lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));

@@ -17,6 +17,7 @@ class QStackedWidget;
 class QTabWidget;
 class QToolBar;
 class QTreeView;
+class TCatalogFRM;
 class TDialogService;
 class TFakeForm;
 class TFileDialogService;
@@ -55,6 +56,9 @@ public:
     // The host window of the set-up frames. Only wParam 1 shows.
     void ShowTurnirName(int wParam);
     void ShowTurnirType(int wParam);
+    void ShowCatalog(int wParam);
+    // "Изменить" of the participants list: the player dialog on the selected participant.
+    void EditParticipant();
     // Puts the frame into the host window under the caption, shows it modally, runs onOk when
     // it closes with OK and parks the frame again.
     void ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk);
@@ -89,6 +93,7 @@ public:
     TTurnirNameFRM* TurnirNameFRM = nullptr;
     TTypeFRM* TypeFRM = nullptr;
     TPlayersFRM* Players = nullptr;
+    TCatalogFRM* Catalog = nullptr;
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
     QPlainTextEdit* ReportPair = nullptr;

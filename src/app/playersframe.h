@@ -22,6 +22,7 @@ public:
     // The row that has the focus, or -1.
     int CurrentRow() const;
     void SelectRow(int row);
+    TBrik* SelectedBrik() const;
     void OnIdle();
 
     void tbDelClick();
@@ -47,8 +48,6 @@ signals:
     void PlayersChanged();
 
 private:
-    TBrik* SelectedBrik() const;
-
     TParticipants& FParticipants;
     TListModel* FModel = nullptr;
 };

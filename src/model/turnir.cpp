@@ -214,6 +214,13 @@ int TTurnir::BrikExists(TBrik* entry)
     return TCatalogSync(*this).BrikExists(*entry);
 }
 
+void TTurnir::WMBrikChange()
+{
+    FStandings.RefreshAll();
+    FPairs.RefreshAll();
+    FPlayers.RefreshAll();
+}
+
 int TTurnir::BrikDelete(TBrik* participant)
 {
     TBrik* entry = FCatalog.FoundBrik(participant);

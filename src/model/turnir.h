@@ -100,6 +100,7 @@ public:
     void WMWriteToLog(const QString& text) override;
     int CheckCatalog(TBrik* entry, int checked) override;
     int BrikExists(TBrik* entry) override;
+    void WMBrikChange() override;
     // A participant deleted from the participants list: 1 when the catalog took it over
     // (unchecking its entry), 0 when the caller removes the participant itself.
     int BrikDelete(TBrik* participant);
