@@ -199,7 +199,8 @@ public:
     {
         QByteArray bytes;
         QXmlStreamWriter xml(&bytes);
-        const QString cp = QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
+        const QString cp =
+            QStringLiteral("http://schemas.openxmlformats.org/package/2006/metadata/core-properties");
         const QString dc = QStringLiteral("http://purl.org/dc/elements/1.1/");
         xml.writeStartDocument(QStringLiteral("1.0"), true);
         xml.writeNamespace(cp, QStringLiteral("cp"));
@@ -232,8 +233,8 @@ private:
         if (align != daLeft || fontSize > 0) {
             xml.writeStartElement(WordNs, QStringLiteral("pPr"));
             if (align != daLeft)
-                WriteValue(xml, QStringLiteral("jc"), align == daCenter ? QStringLiteral("center")
-                                                                        : QStringLiteral("right"));
+                WriteValue(xml, QStringLiteral("jc"),
+                           align == daCenter ? QStringLiteral("center") : QStringLiteral("right"));
             if (fontSize > 0)
                 WriteRunProperties(xml, fontSize); // the paragraph mark's size
             xml.writeEndElement();
@@ -286,13 +287,15 @@ private:
         xml.writeStartElement(WordNs, QStringLiteral("tbl"));
         xml.writeStartElement(WordNs, QStringLiteral("tblPr"));
         xml.writeEmptyElement(WordNs, QStringLiteral("tblW"));
-        xml.writeAttribute(WordNs, QStringLiteral("w"), QString::number(gridEdges.empty() ? 0 : *gridEdges.rbegin()));
+        xml.writeAttribute(WordNs, QStringLiteral("w"),
+                           QString::number(gridEdges.empty() ? 0 : *gridEdges.rbegin()));
         xml.writeAttribute(WordNs, QStringLiteral("type"), QStringLiteral("dxa"));
         xml.writeStartElement(WordNs, QStringLiteral("tblBorders"));
         for (const char* side : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
             xml.writeEmptyElement(WordNs, QLatin1String(side));
             xml.writeAttribute(WordNs, QStringLiteral("val"), QStringLiteral("single"));
-            xml.writeAttribute(WordNs, QStringLiteral("sz"), QString::number(std::lround(table.BorderWidth * 8)));
+            xml.writeAttribute(WordNs, QStringLiteral("sz"),
+                               QString::number(std::lround(table.BorderWidth * 8)));
             xml.writeAttribute(WordNs, QStringLiteral("space"), QStringLiteral("0"));
             xml.writeAttribute(WordNs, QStringLiteral("color"), QStringLiteral("000000"));
         }
@@ -347,7 +350,8 @@ private:
             WriteValue(xml, QStringLiteral("vMerge"), QStringLiteral("restart"));
         if (cell.VerticalAlignment != dvTop)
             WriteValue(xml, QStringLiteral("vAlign"),
-                       cell.VerticalAlignment == dvCenter ? QStringLiteral("center") : QStringLiteral("bottom"));
+                       cell.VerticalAlignment == dvCenter ? QStringLiteral("center")
+                                                          : QStringLiteral("bottom"));
         xml.writeEndElement();
         for (const auto& nested : cell.Nested)
             WriteTable(xml, *nested);
@@ -445,7 +449,8 @@ QByteArray TDocxDocument::Package() const
         {QStringLiteral("[Content_Types].xml"),
          "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
          "<Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\">"
-         "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+         "<Default Extension=\"rels\" "
+         "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
          "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
          "<Override PartName=\"/word/document.xml\" ContentType=\"application/"
          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"

@@ -48,9 +48,9 @@ public:
     void MergeDown(int row, int column);
     // Sets a cell's width, over all its rows when merged.
     void SetWidth(int row, int column, double width);
-    double RowHeight = 0;  // at least this high; 0: as the text needs
+    double RowHeight = 0; // at least this high; 0: as the text needs
     double BorderWidth = 0.5;
-    double FontSize = 0;   // 0: the document's size
+    double FontSize = 0; // 0: the document's size
 
 private:
     friend class TDocxWriter;

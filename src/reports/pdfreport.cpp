@@ -67,6 +67,9 @@ TPDFReport::TPDFReport(TBiList* BMPList)
     BiList = BMPList;
     FBuffer.open(QIODevice::WriteOnly);
     FWriter = std::make_unique<QPdfWriter>(&FBuffer);
+    // The page's device pixels are the surface's: pictures replay their fonts at the
+    // resolution they were recorded at.
+    FWriter->setResolution(96);
     FWriter->setCreator(Producer);
     FWriter->setDocumentXmpMetadata(AuthorMetadata());
     FWriter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
@@ -269,7 +272,7 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
         FLastHeight = bottom - top;
     } else {
         const int width = right - left;
-        const int shift = item.AlignText == pdfCenter ? (PageWidth - width) / 2
+        const int shift = item.AlignText == pdfCenter  ? (PageWidth - width) / 2
                           : item.AlignText == pdfRight ? PageWidth - width
                                                        : 0;
         left += shift;
@@ -286,7 +289,7 @@ void TPDFReport::PlaceText(const QString& text, const TBitmapItem& item)
 {
     const QFontMetrics metrics(item.Font);
     const int textWidth = metrics.horizontalAdvance(text);
-    const int offset = item.AlignText == pdfCenter ? (PageWidth - textWidth) / 2
+    const int offset = item.AlignText == pdfCenter  ? (PageWidth - textWidth) / 2
                        : item.AlignText == pdfRight ? PageWidth - textWidth
                                                     : PageLeft;
     FLastHeight = metrics.height();

@@ -77,7 +77,8 @@ std::vector<TCardText> CardTexts(const TPair& pair, const TProtocolParams& param
         const int y = RowPixels * (k + 3);
         // The first player ticks odd sets, the second even ones.
         const QString tick = Tick + QString(9, QLatin1Char(' '));
-        texts.push_back({tick, k % 2 == 1 ? Box(1, y + 1, b - 1, y + 23) : Box(W - b + 1, y + 1, W - 1, y + 23)});
+        texts.push_back(
+            {tick, k % 2 == 1 ? Box(1, y + 1, b - 1, y + 23) : Box(W - b + 1, y + 1, W - 1, y + 23)});
         texts.push_back({CenterText(QString::number(k), 5), Box(b + 1, y + 4, W - b - 1, y + 20)});
     }
     const int total = RowPixels * (S + 4);
@@ -138,7 +139,8 @@ QString ProtocolsTitle(int round)
     return QStringLiteral("Протоколы для %1 тура").arg(round);
 }
 
-std::unique_ptr<TDocxTable> BuildWordCard(const QString& turnirName, int setCount, double width, double rowHeight)
+std::unique_ptr<TDocxTable> BuildWordCard(const QString& turnirName, int setCount, double width,
+                                          double rowHeight)
 {
     const int S = setCount;
     auto card = std::make_unique<TDocxTable>(S + 8, 1, width);
