@@ -3,6 +3,7 @@
 #include "docxdocument.h"
 #include "model/dialogservice.h"
 #include "model/records.h"
+#include "model/turnir.h"
 #include "pdfreport.h"
 #include "reportdocuments.h"
 #include "rounding.h"
@@ -27,6 +28,20 @@ int CardsPerRow(const TProtocolParams& params)
 }
 
 } // namespace
+
+TProtocolParams ProtocolParamsOf(const TTurnir& turnir)
+{
+    return {turnir.TurnirName.Value, turnir.TurnirMode.Value == 1, turnir.Score().SetCount(),
+            turnir.CountCardSeries.Value, turnir.PageWidth.Value};
+}
+
+std::vector<const TPair*> ShownPairs(const TListView& pairsView)
+{
+    std::vector<const TPair*> pairs;
+    for (int row = 0; row < pairsView.RowCount(); ++row)
+        pairs.push_back(pairsView.RowAs<TPair>(row));
+    return pairs;
+}
 
 TCardGeometry CardGeometry(const TProtocolParams& params)
 {

@@ -11,7 +11,9 @@
 class TDialogService;
 class TDocxDocument;
 class TDocxTable;
+class TListView;
 class TPair;
+class TTurnir;
 
 struct TProtocolParams
 {
@@ -21,6 +23,10 @@ struct TProtocolParams
     int CardsPerRow = 3;
     int PageWidth = 700;
 };
+// The tournament's name and mode, its scoring system's sets and the report parameters.
+TProtocolParams ProtocolParamsOf(const TTurnir& turnir);
+// The pairs of the rows a pairings view shows, in view order.
+std::vector<const TPair*> ShownPairs(const TListView& pairsView);
 
 // A card's size in surface pixels; each of its SetCount + 8 rows is 24 pixels high.
 struct TCardGeometry

@@ -185,8 +185,10 @@ TEST(PdfLayout, NarrowBoxFitsItsHeightToTheA4Page)
 TEST(PdfLayout, DocumentKeepsRealTextAndEmbedsItsFonts)
 {
     QTemporaryDir dir;
-    const auto lv = MakeTable({"№", "ФИО", "Город"}, {30, 200, 100},
-                              {{"1", "Иванов Иван", "Москва"}, {"2", "Щукина Ёлка", "Тверь"}});
+    const auto lv = MakeTable({"№", "ФИО", "Город"}, {30, 200, 60},
+                              {{"1", "Иванов Иван", "Москва"},
+                               {"2", "Щукина Ёлка", "Тверь"},
+                               {"3", "Ли Ан", "Петропавловск-Камчатский"}});
     TPDFReport report;
     report.PageWidth = 700;
     report.InsertTextAsBMP("Список игроков", 10);
@@ -199,7 +201,9 @@ TEST(PdfLayout, DocumentKeepsRealTextAndEmbedsItsFonts)
     EXPECT_EQ(PdfPages(path), 1);
     EXPECT_TRUE(PdfFontsEmbedded(path));
     const QString text = PdfText(path);
-    for (const char* expected : {"Список игроков", "Иванов Иван", "Щукина Ёлка", "Тверь", "Главный судья"})
+    // The city is squeezed into its cell, not cut.
+    for (const char* expected : {"Список игроков", "Иванов Иван", "Щукина Ёлка", "Тверь",
+                                 "Петропавловск-Камчатский", "Главный судья"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
 }
 

@@ -1,9 +1,11 @@
 #include "documenttools.h"
 #include "model/records.h"
+#include "model/turnir.h"
 #include "recordingreport.h"
 #include "reports/docxdocument.h"
 #include "reports/protocols.h"
 #include "support/recordingdialogs.h"
+#include "support/tournamentbuilder.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -276,4 +278,37 @@ TEST_F(Protocols, WordProtocolsAreWrittenAndOpened)
     EXPECT_EQ(xml.count("<w:tbl>"), 1 + 4);
     EXPECT_TRUE(xml.contains("Соперников3"));
     EXPECT_FALSE(WordProtocols({}, 3, Params, Dialogs, Dir.path()));
+}
+
+TEST(ProtocolInputs, FromTheTournament)
+{
+    TTurnir turnir;
+    turnir.TurnirName.Value = "Кубок";
+    turnir.TurnirMode.Value = 1;
+    turnir.PageWidth.Value = 760;
+    turnir.CountCardSeries.Value = 4;
+    struct TCase
+    {
+        QString System;
+        int Sets;
+        int CardHeight;
+    } cases[] = {{"Стандарт", 6, 336}, {"Московская", 7, 360}};
+    for (const auto& c : cases) {
+        turnir.Score().cbScoreClick(int(turnir.Score().SystemNames().indexOf(c.System)));
+        const TProtocolParams params = ProtocolParamsOf(turnir);
+        EXPECT_EQ(params.TurnirName, "Кубок");
+        EXPECT_TRUE(params.PairMode);
+        EXPECT_EQ(params.SetCount, c.Sets) << c.System.toStdString();
+        EXPECT_EQ(params.CardsPerRow, 4);
+        EXPECT_EQ(params.PageWidth, 760);
+        EXPECT_EQ(CardGeometry(params).H, c.CardHeight);
+    }
+
+    TTournamentBuilder build(turnir);
+    build.AddPlayer("Иванов - Петров");
+    build.AddPlayer("Сидоров - Козлов");
+    build.AddPlayer("Одинокий - Игрок");
+    const TPair* game = build.AddPair(1, 1, 2, -1, 1);
+    const TPair* bye = build.AddPair(1, 3, 0);
+    EXPECT_EQ(ShownPairs(turnir.Pairs()), (std::vector<const TPair*>{game, bye}));
 }
