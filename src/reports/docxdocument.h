@@ -48,8 +48,9 @@ public:
     void MergeDown(int row, int column);
     // Sets a cell's width, over all its rows when merged.
     void SetWidth(int row, int column, double width);
+
     double RowHeight = 0; // at least this high; 0: as the text needs
-    double BorderWidth = 0.5;
+    double BorderWidth = 0.5; // points, every line of the table
     double FontSize = 0; // 0: the document's size
 
 private:
@@ -75,7 +76,6 @@ public:
     double TextWidth() const { return PageWidth - FLeftMargin - FRightMargin; }
     // What is typed or added from now on.
     void SetFontSize(double size) { FFontSize = size; }
-    double FontSize() const { return FFontSize; }
     void SetFontName(const QString& name) { FFontName = name; }
     void SetTitle(const QString& title) { FTitle = title; }
 

@@ -71,7 +71,6 @@ public:
     void FitHeightToPage();
 
     TBiList& Queue() { return *BiList; }
-    QFont& TextFont() { return FTextFont; }
     // Pages started by the last layout.
     int PageCount() const { return FPageCount; }
 
