@@ -145,10 +145,16 @@ void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
 {
     MultiBMP = true;
     qint64 total = 0;
-    for (int k = 0; k < lv.ColumnCount(); ++k)
-        total += lv.ColumnWidth(k);
+    int hidden = 0;
+    for (int k = 0; k < lv.ColumnCount(); ++k) {
+        total += std::max(lv.ColumnWidth(k), 0);
+        hidden += lv.ColumnWidth(k) <= 0 ? 1 : 0;
+    }
+    // A hidden column is still drawn 1 pixel wide; that pixel comes out of the others' share,
+    // so that a row never passes the box and wraps into a blank line.
+    const int share = PageWidth - PageLeft - hidden;
     const auto cellWidth = [&](int k) {
-        return total > 0 ? int(qint64(lv.ColumnWidth(k)) * (PageWidth - PageLeft) / total) : 0;
+        return total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0;
     };
     for (int k = 0; k < lv.ColumnCount(); ++k)
         CreateBMP(CellBitmap(lv.ColumnCaption(k), cellWidth(k), true, k == 0));

@@ -61,16 +61,19 @@ TEST(PdfLayout, TableOfAListWithoutRowsIsItsHeading)
 
 TEST(PdfLayout, ColumnOfWidthZeroIsOnePixelWide)
 {
-    const auto lv = MakeTable({"№", "Скрытый", "ФИО"}, {100, 0, 300}, NumberedRows(2));
+    const auto lv = MakeTable({"№", "Скрытый", "ФИО"}, {100, 0, 100}, NumberedRows(2));
     TRecordingReport report;
     report.PageWidth = 700;
     report.CreateTable(*lv, false);
     ASSERT_TRUE(report.Execute());
     ASSERT_EQ(report.Placed.size(), 9u);
+    // The hidden column's pixel is taken from the box, so the rows still fit it:
+    // (700 − 10 − 1) ÷ 2 = 344 for the others, and no row wraps.
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(report.Placed[3 * row + 1].Rect.width(), 1);
+        EXPECT_EQ(report.Placed[3 * row].Rect, QRect(10, 10 + 18 * row, 344, 18));
+        EXPECT_EQ(report.Placed[3 * row + 1].Rect, QRect(354, 10 + 18 * row, 1, 18));
         EXPECT_EQ(report.Placed[3 * row + 1].Width, 1);
-        EXPECT_EQ(report.Placed[3 * row + 2].Rect.left(), 10 + 172 + 1);
+        EXPECT_EQ(report.Placed[3 * row + 2].Rect, QRect(355, 10 + 18 * row, 344, 18));
     }
 }
 
