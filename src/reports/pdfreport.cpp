@@ -1,0 +1,325 @@
+#include "pdfreport.h"
+
+#include "model/listview.h"
+#include "model/textfile.h"
+#include "rounding.h"
+
+#include <QFontMetrics>
+#include <QPageLayout>
+#include <QPageSize>
+#include <algorithm>
+
+namespace {
+
+const QString Producer = QStringLiteral("Riverside Games Association");
+constexpr int CellHeight = 18;
+constexpr int MostPageHeight = 1950;
+
+// The Info dictionary has no author entry in this writer; the metadata stream carries it.
+QByteArray AuthorMetadata()
+{
+    return QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+                          "<x:xmpmeta xmlns:x='adobe:ns:meta/'>"
+                          "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>"
+                          "<rdf:Description rdf:about='' xmlns:dc='http://purl.org/dc/elements/1.1/'"
+                          " xmlns:xmp='http://ns.adobe.com/xap/1.0/'>"
+                          "<dc:creator><rdf:Seq><rdf:li>%1</rdf:li></rdf:Seq></dc:creator>"
+                          "<xmp:CreatorTool>%1</xmp:CreatorTool>"
+                          "</rdf:Description></rdf:RDF></x:xmpmeta><?xpacket end='w'?>")
+        .arg(Producer)
+        .toUtf8();
+}
+
+} // namespace
+
+TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge)
+{
+    width = std::max(width, 1);
+    const QFont font = SurfaceFont(9);
+    const QFontMetrics metrics(font);
+    // The text is laid on a scratch as wide as it needs and the scratch squeezed into the
+    // cell; the edges are drawn on the cell itself, so they stay one pixel wide.
+    const int scratchWidth = std::max(metrics.horizontalAdvance(text) + 2, width);
+    const double squeeze = double(width) / scratchWidth;
+    return TBitmap(width, CellHeight, [&](QPainter& painter) {
+        painter.fillRect(QRect(0, 0, width, CellHeight), Qt::white);
+        painter.save();
+        painter.scale(squeeze, 1.0);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(1, 1 + metrics.ascent()), text);
+        painter.restore();
+        if (leftEdge)
+            DrawPixelLine(painter, 0, 0, 0, CellHeight);
+        if (topEdge)
+            DrawPixelLine(painter, 0, 0, width, 0);
+        DrawPixelLine(painter, width - 1, 0, width - 1, CellHeight);
+        DrawPixelLine(painter, 0, CellHeight - 1, width, CellHeight - 1);
+    });
+}
+
+TPDFReport::TPDFReport(TBiList* BMPList)
+{
+    if (!BMPList) {
+        FOwnList = std::make_unique<TBiList>();
+        BMPList = FOwnList.get();
+    }
+    BiList = BMPList;
+    FBuffer.open(QIODevice::WriteOnly);
+    FWriter = std::make_unique<QPdfWriter>(&FBuffer);
+    // The page's device pixels are the surface's: pictures replay their fonts at the
+    // resolution they were recorded at.
+    FWriter->setResolution(96);
+    FWriter->setCreator(Producer);
+    FWriter->setDocumentXmpMetadata(AuthorMetadata());
+    FWriter->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+}
+
+TPDFReport::~TPDFReport()
+{
+    if (FPainter.isActive())
+        FPainter.end();
+}
+
+void TPDFReport::Enqueue(const QString& text, std::unique_ptr<TBitmapItem> item)
+{
+    BiList->push_back(TBiEntry{text, std::move(item)});
+}
+
+void TPDFReport::CreateBMP(const TBitmap& BMP)
+{
+    auto item = std::make_unique<TBitmapItem>();
+    item->bmp = BMP;
+    item->AlignText = AlignText;
+    item->MultiBMP = MultiBMP;
+    Enqueue(QStringLiteral("Bitmap"), std::move(item));
+}
+
+void TPDFReport::CreateText(const QString& Text)
+{
+    auto item = std::make_unique<TBitmapItem>();
+    item->Font = FTextFont;
+    item->AlignText = AlignText;
+    Enqueue(Text, std::move(item));
+}
+
+bool TPDFReport::InsertTextAsBMP(const QString& AText, int AFontSize)
+{
+    const QFont font = SurfaceFont(AFontSize);
+    const QFontMetrics metrics(font);
+    CreateBMP(TBitmap(metrics.horizontalAdvance(AText), metrics.height(), [&](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, metrics.ascent()), AText);
+    }));
+    return true;
+}
+
+void TPDFReport::NewPage()
+{
+    Enqueue(QStringLiteral("NewPage"));
+}
+
+void TPDFReport::NewLine()
+{
+    Enqueue(QStringLiteral("NewLine"));
+}
+
+void TPDFReport::EmptyLine()
+{
+    Enqueue(QStringLiteral("EmptyLine"));
+}
+
+void TPDFReport::EmptyHalfLine()
+{
+    Enqueue(QStringLiteral("EmptyHalfLine"));
+}
+
+void TPDFReport::Space()
+{
+    Enqueue(QStringLiteral("Space"));
+}
+
+void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
+{
+    MultiBMP = true;
+    qint64 total = 0;
+    int hidden = 0;
+    for (int k = 0; k < lv.ColumnCount(); ++k) {
+        total += std::max(lv.ColumnWidth(k), 0);
+        hidden += lv.ColumnWidth(k) <= 0 ? 1 : 0;
+    }
+    // A hidden column is still drawn 1 pixel wide; that pixel comes out of the others' share,
+    // so that a row never passes the box and wraps into a blank line.
+    const int share = PageWidth - PageLeft - hidden;
+    const auto cellWidth = [&](int k) {
+        return total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0;
+    };
+    for (int k = 0; k < lv.ColumnCount(); ++k)
+        CreateBMP(CellBitmap(lv.ColumnCaption(k), cellWidth(k), true, k == 0));
+    NewLine();
+    for (int r = 0; r < lv.RowCount(); ++r) {
+        const bool first = r == 0;
+        CreateBMP(CellBitmap(Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0), cellWidth(0), first, true));
+        for (int k = 1; k < lv.ColumnCount(); ++k)
+            CreateBMP(CellBitmap(lv.RowText(r, k), cellWidth(k), first, false));
+        NewLine();
+    }
+    MultiBMP = false;
+}
+
+bool TPDFReport::Execute()
+{
+    return WriterPrint();
+}
+
+QTransform TPDFReport::PageTransform() const
+{
+    const double surfaceWidth = PageWidth + 2 * PageLeft;
+    const double surfaceHeight = PageHeight + PageTop;
+    double scale = FWriter->width() / surfaceWidth;
+    // Never cut: a box too tall for the page at its width's scale is shrunk to fit.
+    if (surfaceHeight * scale > FWriter->height())
+        scale = FWriter->height() / surfaceHeight;
+    return QTransform::fromScale(scale, scale);
+}
+
+void TPDFReport::FitHeightToPage()
+{
+    const double surfaceWidth = PageWidth + 2 * PageLeft;
+    const double holds = FWriter->height() * surfaceWidth / FWriter->width();
+    PageHeight = std::min(MostPageHeight, int(holds) - PageTop);
+}
+
+void TPDFReport::StartPage()
+{
+    if (FPageCount >= MaxPages) {
+        FStop = true;
+        return;
+    }
+    TempX = PageLeft;
+    TempY = PageTop;
+    // A failure to add a page shows later, when drawing on it fails.
+    if (!FPainter.isActive())
+        FPainter.begin(FWriter.get());
+    else
+        FWriter->newPage();
+    if (FPainter.isActive())
+        FPainter.setTransform(PageTransform());
+    ++FPageCount;
+}
+
+bool TPDFReport::WriterPrint()
+{
+    FPageCount = 0;
+    FStop = false;
+    StartPage();
+    while (!BiList->empty() && !FStop) {
+        TBiEntry& entry = BiList->front();
+        const QString& t = entry.Text;
+        if (t == QLatin1String("Bitmap") && entry.Item) {
+            PlaceBitmap(*entry.Item);
+        } else if (t == QLatin1String("NewPage")) {
+            if (TempY != PageTop)
+                StartPage();
+        } else if (t == QLatin1String("NewLine")) {
+            TempX = PageLeft;
+            TempY = std::min(TempY + FLastHeight, PageHeight);
+        } else if (t == QLatin1String("EmptyLine")) {
+            TempY += PageHeight / 40;
+            TempX = PageLeft;
+        } else if (t == QLatin1String("EmptyHalfLine")) {
+            if (TempY != PageTop)
+                TempY += PageHeight / 80;
+            TempY = std::min(TempY, PageHeight);
+        } else if (t == QLatin1String("Space")) {
+            TempX += PageWidth / 80;
+        } else if (entry.Item) {
+            PlaceText(t, *entry.Item);
+        }
+        if (TempY > PageHeight && !FStop)
+            StartPage();
+        if (FStop)
+            break;
+        BiList->pop_front();
+    }
+    return !FStop;
+}
+
+void TPDFReport::PlaceBitmap(const TBitmapItem& item)
+{
+    const int w = item.bmp.Width();
+    const int h = item.bmp.Height();
+    double scale = PageWidth > 0 ? double(w) / PageWidth : 1.0;
+    if (scale < 1)
+        scale = 1;
+    int left = PageLeft;
+    int right = PageLeft + RoundHalfEven(w / scale);
+    int top = TempY;
+    int bottom = TempY + RoundHalfEven(h / scale);
+    const auto moveToNewPage = [&] {
+        StartPage();
+        bottom = bottom - top + PageTop;
+        top = PageTop;
+    };
+    if (item.MultiBMP) {
+        right = right - left + TempX;
+        left = TempX;
+        TempX = right;
+        if (TempX > PageWidth) {
+            TempX = PageLeft;
+            TempY = bottom;
+        }
+        if (bottom > PageHeight) {
+            moveToNewPage();
+            TempX = right;
+        }
+        FLastHeight = bottom - top;
+    } else {
+        const int width = right - left;
+        const int shift = item.AlignText == pdfCenter  ? (PageWidth - width) / 2
+                          : item.AlignText == pdfRight ? PageWidth - width
+                                                       : 0;
+        left += shift;
+        right += shift;
+        if (bottom > PageHeight && top > PageTop)
+            moveToNewPage();
+        TempY = bottom;
+    }
+    if (!FStop && !InsertBMP(item.bmp, QRect(left, top, right - left, bottom - top)))
+        FStop = true;
+}
+
+void TPDFReport::PlaceText(const QString& text, const TBitmapItem& item)
+{
+    const QFontMetrics metrics(item.Font);
+    const int textWidth = metrics.horizontalAdvance(text);
+    const int offset = item.AlignText == pdfCenter  ? (PageWidth - textWidth) / 2
+                       : item.AlignText == pdfRight ? PageWidth - textWidth
+                                                    : PageLeft;
+    FLastHeight = metrics.height();
+    if (TempY + FLastHeight > PageHeight)
+        StartPage();
+    if (!FStop && FPainter.isActive()) {
+        FPainter.setFont(item.Font);
+        FPainter.setPen(Qt::black);
+        FPainter.drawText(QPointF(PageLeft + offset, TempY + metrics.ascent()), text);
+    }
+    TempY += FLastHeight;
+}
+
+bool TPDFReport::InsertBMP(const TBitmap& BMP, const QRect& ARect)
+{
+    return BMP.Draw(FPainter, ARect);
+}
+
+bool TPDFReport::SaveToFile(const QString& fileName)
+{
+    // A document that was never laid out still gets its one empty page.
+    if (!FPainter.isActive() && FBuffer.size() == 0)
+        FPainter.begin(FWriter.get());
+    if (FPainter.isActive())
+        FPainter.end();
+    return FBuffer.size() > 0 && WriteFileAtomically(fileName, FBuffer.data());
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The PDF layout engine: a queue of bitmaps, texts and layout commands, laid out in order
+// onto A4 pages. Coordinates are surface pixels, y growing downward.
+#include "bitmap.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRect>
+#include <QString>
+#include <deque>
+#include <memory>
+
+class TListView;
+
+enum TPDFAlign { pdfLeft = 0, pdfCenter = 1, pdfRight = 2 };
+
+// One queued item: a text's font, or a bitmap with its placement.
+class TBitmapItem
+{
+public:
+    QFont Font = SurfaceFont(8);
+    TBitmap bmp;
+    TPDFAlign AlignText = pdfLeft;
+    bool MultiBMP = false;
+};
+
+struct TBiEntry
+{
+    QString Text;
+    std::unique_ptr<TBitmapItem> Item;
+};
+using TBiList = std::deque<TBiEntry>;
+
+// A table cell: width × 18 pixels, a white box with the wanted edges, the text 1 pixel
+// from the left; a text wider than the cell is squeezed into it, never cut.
+TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge);
+
+class TPDFReport
+{
+public:
+    // The queue is BMPList when given (the caller keeps it), else one of the report's own.
+    explicit TPDFReport(TBiList* BMPList = nullptr);
+    virtual ~TPDFReport();
+    TPDFReport(const TPDFReport&) = delete;
+    TPDFReport& operator=(const TPDFReport&) = delete;
+
+    void CreateBMP(const TBitmap& BMP);
+    void CreateText(const QString& Text);
+    bool InsertTextAsBMP(const QString& AText, int AFontSize);
+    void NewPage();
+    void NewLine();
+    void EmptyLine();
+    void EmptyHalfLine();
+    void Space();
+    // The rows and columns of lv as one table; Nom_pp numbers the rows 1, 2, … in the first
+    // column instead of showing the rows' captions.
+    void CreateTable(const TListView& lv, bool Nom_pp);
+
+    // Lays the whole queue out into pages; false when it stopped early (the page limit, or
+    // a bitmap that could not be drawn). What was placed stays in the document.
+    bool Execute();
+    // Draws BMP stretched into ARect on the current page.
+    virtual bool InsertBMP(const TBitmap& BMP, const QRect& ARect);
+    // Writes the document through a temporary file, so a failed save keeps the old file.
+    bool SaveToFile(const QString& fileName);
+    // The layout box is laid onto an A4 page scaled to its width. A box taller than the
+    // page holds at that scale would be shrunk to fit; this makes PageHeight what the page
+    // holds instead (at most 1950), so a narrow box keeps readable sizes.
+    void FitHeightToPage();
+
+    TBiList& Queue() { return *BiList; }
+    // Pages started by the last layout.
+    int PageCount() const { return FPageCount; }
+
+    static constexpr int MaxPages = 100;
+
+    TPDFAlign AlignText = pdfLeft;
+    int PageWidth = 1550;
+    int PageHeight = 1950;
+    int PageLeft = 10;
+    int PageTop = 10;
+    bool MultiBMP = false;
+    int TempX = 0;
+    int TempY = 0;
+
+private:
+    bool WriterPrint();
+    void StartPage();
+    void Enqueue(const QString& text, std::unique_ptr<TBitmapItem> item = nullptr);
+    void PlaceBitmap(const TBitmapItem& item);
+    void PlaceText(const QString& text, const TBitmapItem& item);
+    // Surface pixels to the page's device pixels.
+    QTransform PageTransform() const;
+
+    QFont FTextFont = SurfaceFont(8);
+    std::unique_ptr<TBiList> FOwnList;
+    TBiList* BiList;
+    int FLastHeight = 0;
+    int FPageCount = 0;
+    bool FStop = false;
+    QBuffer FBuffer;
+    std::unique_ptr<QPdfWriter> FWriter;
+    QPainter FPainter;
+};

@@ -1,0 +1,145 @@
+#include "reportdocuments.h"
+
+#include "docxdocument.h"
+#include "model/dialogservice.h"
+#include "model/listview.h"
+#include "pdfreport.h"
+#include "rounding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+
+QString DocumentPath(const QString& folder, const QString& title, const QString& extension)
+{
+    QString name = title + extension;
+    for (QChar& c : name)
+        if (c < QChar(32) || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return QDir(folder).filePath(name);
+}
+
+bool MayReplace(TDialogService& dialogs, const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return dialogs.Ask(QStringLiteral("Заменить файл \r\n'%1'").arg(QFileInfo(path).fileName()),
+                       QStringLiteral("Файл существует"), TButtons::OkCancel) == TAnswer::Ok;
+}
+
+bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialogService& dialogs)
+{
+    if (!document.SaveToFile(path)) {
+        dialogs.ShowMessage(QStringLiteral(" Ошибка создания документа Word: Не удалось записать файл '%1'")
+                                .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    dialogs.OpenDocument(path);
+    return true;
+}
+
+bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs)
+{
+    if (!report.SaveToFile(path)) {
+        dialogs.ShowMessage(
+            QStringLiteral("Не удалось сохранить файл '%1'").arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    dialogs.OpenDocument(path);
+    return true;
+}
+
+void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
+{
+    double total = 0;
+    std::vector<int> shown;
+    for (int k = 0; k < lv.ColumnCount(); ++k) {
+        total += lv.ColumnWidth(k);
+        if (lv.ColumnWidth(k) > 0)
+            shown.push_back(k);
+    }
+    if (shown.empty())
+        return;
+    TDocxTable& table = document.AddTable(1, int(shown.size()));
+    double sum = 0;
+    for (int t = 1; t <= table.CellCount(1); ++t)
+        sum += table.Cell(1, t).Width;
+    const std::vector<double> widths = [&] {
+        std::vector<double> w;
+        for (int k : shown)
+            w.push_back(RoundHalfEven(lv.ColumnWidth(k) / total * sum));
+        return w;
+    }();
+    for (size_t t = 0; t < shown.size(); ++t) {
+        table.Cell(1, int(t) + 1).Width = widths[t];
+        table.Cell(1, int(t) + 1).Text = lv.ColumnCaption(shown[t]);
+    }
+    for (int u = 0; u < lv.RowCount(); ++u) {
+        table.AddRow();
+        for (size_t t = 0; t < shown.size(); ++t) {
+            const int k = shown[t];
+            table.Cell(u + 2, int(t) + 1).Text =
+                k == 0 && numbering ? QString::number(u + 1) : lv.RowText(u, k);
+        }
+    }
+}
+
+bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
+                TDialogService& dialogs, const QString& folder)
+{
+    TDocxDocument document;
+    document.SetTitle(title);
+    document.SetMargins(30, 30, 30, 30);
+    document.SetFontSize(fontSize);
+    document.TypeText(title);
+    WordTable(document, lv, numbering);
+    const QString path = DocumentPath(folder, title, QStringLiteral(".docx"));
+    if (!MayReplace(dialogs, path))
+        return false;
+    return SaveWordDocument(document, path, dialogs);
+}
+
+bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
+               const QString& folder)
+{
+    const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
+    if (!MayReplace(dialogs, path))
+        return false;
+    TPDFReport report;
+    report.AlignText = pdfLeft;
+    report.MultiBMP = false;
+    report.PageWidth = pageWidth;
+    report.FitHeightToPage();
+    report.InsertTextAsBMP(title, 10);
+    report.EmptyHalfLine();
+    report.CreateTable(lv, true);
+    // A layout stopped at the page limit still keeps the pages it placed.
+    report.Execute();
+    return SavePdfDocument(report, path, dialogs);
+}
+
+bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMode mode,
+                   TDialogService& dialogs, const QString& folder)
+{
+    if (mode == rmWord)
+        return WordReport(reportFullName, 9, lv, false, dialogs, folder);
+    TPDFReport report;
+    report.PageWidth = 760;
+    report.FitHeightToPage();
+    report.AlignText = pdfLeft;
+    report.MultiBMP = true;
+    const QFont font = SurfaceFont(20);
+    const QFontMetrics metrics(font);
+    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [&](QPainter& painter) {
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(0, metrics.ascent()), reportFullName);
+    });
+    report.AlignText = pdfCenter;
+    report.CreateBMP(title);
+    report.NewLine();
+    report.NewLine();
+    report.CreateTable(lv, false);
+    report.Execute();
+    return SavePdfDocument(report, QDir(folder).filePath(QStringLiteral("print.pdf")), dialogs);
+}

@@ -1,0 +1,187 @@
+#include "documenttools.h"
+#include "reports/docxdocument.h"
+#include "reports/reportdocuments.h"
+#include "support/recordingdialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class ReportDocuments : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return QDir(Dir.path()).filePath(name); }
+
+    QTemporaryDir Dir;
+    TRecordingDialogs Dialogs;
+    std::unique_ptr<TListView> Players = MakeTable({"№", "ФИО", "Рейтинг", "Служебный"}, {40, 250, 80, 0},
+                                                   {{"7", "Иванов Иван", "1650", "x"},
+                                                    {"3", "Петрова Анна", "1580", "y"},
+                                                    {"5", "Сидоров Пётр", "1400", "z"}});
+};
+
+} // namespace
+
+TEST_F(ReportDocuments, PdfReportWritesANumberedTableUnderItsTitle)
+{
+    ASSERT_TRUE(PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path()));
+    const QString path = Path("Список игроков.pdf");
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_EQ(Dialogs.Opened, QStringList{path});
+    EXPECT_EQ(PdfPages(path), 1);
+    EXPECT_TRUE(PdfFontsEmbedded(path));
+    const QString text = PdfText(path);
+    for (const char* expected : {"Список игроков", "Иванов Иван", "Петрова Анна", "Сидоров Пётр", "Рейтинг"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // Rows are numbered 1, 2, 3 instead of showing their captions.
+    EXPECT_FALSE(text.contains("7"));
+}
+
+TEST_F(ReportDocuments, LongListContinuesOnFurtherPages)
+{
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.push_back({QString::number(i), QString("Участник %1").arg(i)});
+    const auto lv = MakeTable({"№", "ФИО"}, {40, 250}, rows);
+    ASSERT_TRUE(PdfReport("Положение игроков после тура 2", *lv, 700, Dialogs, Dir.path()));
+    const QString path = Path("Положение игроков после тура 2.pdf");
+    EXPECT_GE(PdfPages(path), 3);
+    const QString text = PdfText(path);
+    for (int i : {1, 57, 58, 150})
+        EXPECT_TRUE(text.contains(QRegularExpression(QString("Участник %1(?!\\d)").arg(i)))) << i;
+}
+
+TEST_F(ReportDocuments, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
+{
+    struct TCase
+    {
+        TAnswer Answer;
+        bool Replaced;
+    } cases[] = {{TAnswer::Cancel, false}, {TAnswer::Ok, true}};
+    for (const auto& c : cases) {
+        for (const QString& extension : QStringList{".pdf", ".docx"}) {
+            const QString path = Path("Список игроков" + extension);
+            QFile old(path);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old");
+            old.close();
+            Dialogs = TRecordingDialogs();
+            Dialogs.Answers = {c.Answer};
+            const bool written = extension == ".pdf"
+                                     ? PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path())
+                                     : WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path());
+            EXPECT_EQ(written, c.Replaced);
+            ASSERT_EQ(Dialogs.Questions.size(), 1u);
+            EXPECT_EQ(Dialogs.Questions[0].Text, "Заменить файл \r\n'Список игроков" + extension + "'");
+            EXPECT_EQ(Dialogs.Questions[0].Caption, "Файл существует");
+            EXPECT_EQ(Bytes(path) == "old", !c.Replaced);
+            EXPECT_EQ(Dialogs.Opened.size(), c.Replaced ? 1u : 0u);
+        }
+    }
+}
+
+TEST_F(ReportDocuments, FailedSaveIsToldAndNothingIsOpened)
+{
+    for (const QString& extension : QStringList{".pdf", ".docx"}) {
+        const QString inTheWay = Path("Список игроков" + extension);
+        ASSERT_TRUE(QDir().mkpath(inTheWay));
+        Dialogs = TRecordingDialogs();
+        const bool written = extension == ".pdf"
+                                 ? PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path())
+                                 : WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path());
+        EXPECT_FALSE(written);
+        ASSERT_EQ(Dialogs.Messages.size(), 1u);
+        if (extension == ".docx") {
+            EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith(" Ошибка создания документа Word: "));
+        }
+        EXPECT_TRUE(Dialogs.Messages[0].Text.contains("Список игроков" + extension));
+        EXPECT_TRUE(Dialogs.Opened.isEmpty());
+        EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+    }
+}
+
+TEST_F(ReportDocuments, WordTableLeavesHiddenColumnsOutAndSharesTheWidth)
+{
+    TDocxDocument document;
+    document.SetMargins(30, 30, 30, 30);
+    WordTable(document, *Players, true);
+    ASSERT_EQ(document.TableCount(), 1);
+    const TDocxTable& table = *document.Table(0);
+    ASSERT_EQ(table.RowCount(), 4);
+    ASSERT_EQ(table.CellCount(1), 3);
+    EXPECT_EQ(table.Cell(1, 1).Text, "№");
+    EXPECT_EQ(table.Cell(1, 3).Text, "Рейтинг");
+    // Preferred widths: width ÷ 370 × the text width of 535.3 points, rounded.
+    EXPECT_EQ(table.Cell(1, 1).Width, 58);
+    EXPECT_EQ(table.Cell(1, 2).Width, 362);
+    EXPECT_EQ(table.Cell(1, 3).Width, 116);
+    EXPECT_EQ(table.Cell(2, 1).Text, "1");
+    EXPECT_EQ(table.Cell(4, 1).Text, "3");
+    EXPECT_EQ(table.Cell(3, 2).Text, "Петрова Анна");
+    EXPECT_EQ(table.Cell(4, 3).Text, "1400");
+
+    TDocxDocument captions;
+    WordTable(captions, *Players, false);
+    EXPECT_EQ(captions.Table(0)->Cell(2, 1).Text, "7");
+}
+
+TEST_F(ReportDocuments, WordReportIsAPackageWithTitleAndTable)
+{
+    ASSERT_TRUE(WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path()));
+    const QString path = Path("Список игроков.docx");
+    EXPECT_EQ(Dialogs.Opened, QStringList{path});
+    for (const char* part : {"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
+                             "word/styles.xml", "docProps/core.xml"})
+        EXPECT_FALSE(PackagePart(path, part).isEmpty()) << part;
+    const QString xml = QString::fromUtf8(PackagePart(path, "word/document.xml"));
+    EXPECT_TRUE(xml.contains("Список игроков"));
+    EXPECT_TRUE(xml.contains("Сидоров Пётр"));
+    EXPECT_FALSE(xml.contains("Служебный"));
+    EXPECT_EQ(xml.count("<w:tbl>"), 1);
+    EXPECT_EQ(xml.count("<w:tr>"), 4);
+    EXPECT_EQ(xml.count("<w:gridCol "), 3);
+    // Font size 13 in half points, margins of 30 points in twentieths.
+    EXPECT_TRUE(xml.contains("w:val=\"26\""));
+    EXPECT_TRUE(xml.contains("w:top=\"600\""));
+}
+
+TEST_F(ReportDocuments, PrepareReportPrintsThePreviewTable)
+{
+    QFile old(Path("print.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const auto crossTable = MakeTable({"Номер", "Игрок А/Игрок B", "1", "2"}, {30, 170, 35, 35},
+                                      {{"1", "Иванов Иван", "x", "1"}, {"2", "Петрова Анна", "0", "x"}});
+    ASSERT_TRUE(PrepareReport("Турнирная таблица", *crossTable, rmPDF, Dialogs, Dir.path()));
+    // print.pdf is replaced without a question.
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_EQ(Dialogs.Opened, QStringList{Path("print.pdf")});
+    EXPECT_EQ(PdfPages(Path("print.pdf")), 1);
+    const QString text = PdfText(Path("print.pdf"));
+    EXPECT_TRUE(text.contains("Турнирная таблица"));
+    EXPECT_TRUE(text.contains("Игрок А/Игрок B"));
+    EXPECT_TRUE(text.contains("Петрова Анна"));
+
+    ASSERT_TRUE(PrepareReport("Турнирная таблица", *crossTable, rmWord, Dialogs, Dir.path()));
+    const QString xml = QString::fromUtf8(PackagePart(Path("Турнирная таблица.docx"), "word/document.xml"));
+    // Captions in the first column, font size 9.
+    EXPECT_TRUE(xml.contains(">2<"));
+    EXPECT_TRUE(xml.contains("w:val=\"18\""));
+}
+
+TEST_F(ReportDocuments, DocumentNameCannotLeaveItsFolder)
+{
+    EXPECT_EQ(DocumentPath("/r", "Игрок 1/2: \"А\"", ".pdf"), "/r/Игрок 1_2_ _А_.pdf");
+}
