@@ -7,6 +7,8 @@
 #include "model/messages.h"
 #include "model/savinglist.h"
 #include "rounds/scoresystems.h"
+#include "standings/showplayers.h"
+#include "standings/standings.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -57,8 +59,11 @@ public:
     TListView& ForcedPairs() { return FForced; }
     TListView& Pairs() { return FPairs; }
     const TListView& Pairs() const { return FPairs; }
-    TListView& Standings() { return FStandings; }
-    const TListView& Standings() const { return FStandings; }
+    TShowPlayers& Standings() { return FStandings; }
+    const TShowPlayers& Standings() const { return FStandings; }
+    // Which standings are shown and in what order; evaluation and the player report.
+    TStandings& StandingsOps() { return FStandingsOps; }
+    const TStandings& StandingsOps() const { return FStandingsOps; }
     TSavingList& SaveList() { return FSaveList; }
 
     TTurnirSetup Setup;
@@ -116,7 +121,8 @@ private:
     TListView FProhibit;
     TListView FForced;
     TListView FPairs;
-    TListView FStandings;
+    TShowPlayers FStandings;
+    TStandings FStandingsOps{*this};
     TSavingList FSaveList;
     THeaderTexts FHeader;
     int FCurrentTour = 0;
