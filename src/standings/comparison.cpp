@@ -30,18 +30,25 @@ bool PassesOn(int code)
 double SortedFunction(int FieldNum, const TPlayer* Item1, const TPlayer* Item2)
 {
     switch (FieldNum) {
-    case SortCode::Points: return Item1->Points() - Item2->Points();
-    case SortCode::KB: return Item1->KB - Item2->KB;
-    case SortCode::ZB: return Item1->ZB - Item2->ZB;
-    case SortCode::DS: return Item1->DS - Item2->DS;
-    case SortCode::Number: return StartNumber(Item2) - StartNumber(Item1);
-    case SortCode::Rating: return RatingOf(Item1) - RatingOf(Item2);
+    case SortCode::Points:
+        return Item1->Points() - Item2->Points();
+    case SortCode::KB:
+        return Item1->KB - Item2->KB;
+    case SortCode::ZB:
+        return Item1->ZB - Item2->ZB;
+    case SortCode::DS:
+        return Item1->DS - Item2->DS;
+    case SortCode::Number:
+        return StartNumber(Item2) - StartNumber(Item1);
+    case SortCode::Rating:
+        return RatingOf(Item1) - RatingOf(Item2);
     case SortCode::Name: {
         // Code unit by code unit; equal names decide nothing.
         const int c = QString::compare(NameOf(Item1), NameOf(Item2), Qt::CaseSensitive);
         return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }
 

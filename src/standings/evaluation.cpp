@@ -89,7 +89,8 @@ void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
     if (!participant)
         return; // a record whose participant is gone has nothing to rate
     const double average = AverageRating(sums);
-    participant->NewRating = NewRating(participant->Rating, sums, FScore.MaxPoint(), participant->ELO_Category());
+    participant->NewRating =
+        NewRating(participant->Rating, sums, FScore.MaxPoint(), participant->ELO_Category());
     if (PRF)
         PRF->SetTotals(sums, average, participant->NewRating);
 }

@@ -16,7 +16,8 @@ bool IsTotals(const TPlayerRep* line)
 } // namespace
 
 TPlayerReport::TPlayerReport()
-    : FLines({"Тур", "Соперник", "Рейтинг соперника", "Результат", "Очки", "Очки соперника", "КБ", "ЗБ", "РС"})
+    : FLines(
+          {"Тур", "Соперник", "Рейтинг соперника", "Результат", "Очки", "Очки соперника", "КБ", "ЗБ", "РС"})
 {
     FLines.SetWidths({3, 7, 4, 5, 3, 3, 3, 3, 3});
     FLines.OnCaption = [](const TBaseClass* data) {

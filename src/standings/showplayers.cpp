@@ -12,8 +12,16 @@ QStringList PlayerRow(const TBaseClass* data)
     const TBrik* b = p->Player;
     if (!b)
         return {};
-    return {b->GetID(),       b->FIO,         b->GetLevelText(), b->Federation,  FloatText(p->Points()),
-            FloatText(b->Rating), FloatText(b->NewRating), FloatText(p->KB), FloatText(p->ZB), FloatText(p->DS),
+    return {b->GetID(),
+            b->FIO,
+            b->GetLevelText(),
+            b->Federation,
+            FloatText(p->Points()),
+            FloatText(b->Rating),
+            FloatText(b->NewRating),
+            FloatText(p->KB),
+            FloatText(p->ZB),
+            FloatText(p->DS),
             p->StatusText()};
 }
 
@@ -28,8 +36,8 @@ int IndexOfColumn(const TListView& list, const QString& caption)
 } // namespace
 
 TShowPlayers::TShowPlayers(QObject* parent)
-    : TListView({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
-                 "Статус"},
+    : TListView({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ",
+                 "Разн.сетов", "Статус"},
                 parent)
 {
     SaveName = "Игроки по турам";

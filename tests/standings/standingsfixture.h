@@ -14,7 +14,10 @@
 class TRecordingDialogs : public TDialogService
 {
 public:
-    void ShowMessage(const QString& text, const QString& caption) override { Messages.append({text, caption}); }
+    void ShowMessage(const QString& text, const QString& caption) override
+    {
+        Messages.append({text, caption});
+    }
     TAnswer Ask(const QString& text, const QString& caption, TButtons) override
     {
         Questions.append({text, caption});
@@ -32,7 +35,10 @@ public:
 class TLocaleGuard
 {
 public:
-    explicit TLocaleGuard(QLocale::Language language) : FOld(QLocale()) { QLocale::setDefault(QLocale(language)); }
+    explicit TLocaleGuard(QLocale::Language language) : FOld(QLocale())
+    {
+        QLocale::setDefault(QLocale(language));
+    }
     ~TLocaleGuard() { QLocale::setDefault(FOld); }
 
 private:
@@ -51,7 +57,8 @@ public:
         Turnir.TourCount.Value = tourCount;
     }
 
-    TBrik* Add(const QString& fio, double rating = 1500, const QString& federation = "RUS", bool newPlayer = false)
+    TBrik* Add(const QString& fio, double rating = 1500, const QString& federation = "RUS",
+               bool newPlayer = false)
     {
         auto brik = std::make_unique<TBrik>();
         brik->CatalogNumber = Turnir.Players().Count() + 1;
@@ -115,7 +122,10 @@ public:
         Turnir.Standings().SetNewIK(tab == Turnir.CurrentTour());
     }
 
-    TPlayer* Record(const TBrik* player, int tour) { return Turnir.Standings().GetPlayerByTour(player, tour); }
+    TPlayer* Record(const TBrik* player, int tour)
+    {
+        return Turnir.Standings().GetPlayerByTour(player, tour);
+    }
 
     // The start numbers shown, top to bottom.
     QStringList Order() const

@@ -1,12 +1,13 @@
-#include "standings/rating.h"
 #include "model/records.h"
+#include "standings/rating.h"
 
 #include <gtest/gtest.h>
 
 TEST(Rating, RoundsHalvesToEven)
 {
-    const std::pair<double, double> cases[] = {{2.5, 2},      {3.5, 4},  {-2.5, -2},     {-7.5, -8}, {7.5, 8},
-                                               {1500.5, 1500}, {1501.5, 1502}, {7.49, 7}, {-0.4, 0}};
+    const std::pair<double, double> cases[] = {{2.5, 2},       {3.5, 4},  {-2.5, -2},
+                                               {-7.5, -8},     {7.5, 8},  {1500.5, 1500},
+                                               {1501.5, 1502}, {7.49, 7}, {-0.4, 0}};
     for (const auto& [value, rounded] : cases)
         EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
@@ -67,9 +68,9 @@ TEST(Rating, FactorDependsOnRatingAndNewPlayer)
         bool newPlayer;
         int K;
     };
-    const TCase cases[] = {{2400, false, 10}, {2400, true, 10},    {2399.9, false, 15}, {2000, false, 15},
-                           {2100, true, 15},  {1999.9, false, 20}, {1999.9, true, 30},  {1200, true, 30},
-                           {1200, false, 20}};
+    const TCase cases[] = {{2400, false, 10},  {2400, true, 10}, {2399.9, false, 15},
+                           {2000, false, 15},  {2100, true, 15}, {1999.9, false, 20},
+                           {1999.9, true, 30}, {1200, true, 30}, {1200, false, 20}};
     for (const TCase& c : cases) {
         TBrik brik;
         brik.Rating = c.rating;

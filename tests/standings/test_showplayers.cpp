@@ -2,9 +2,9 @@
 
 #include <QSet>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -242,7 +242,8 @@ TEST_F(Standings, RowsShowTheRecordAndItsParticipant)
     List().RefreshItems();
     ASSERT_EQ(List().ColumnCount(), 12);
     const QStringList first{"1", "1", "Антонов", "КМС", "GER", "0.5", "1550", "1549", "0.5", "0.25", "0", ""};
-    const QStringList second{"2", "2", "Борисов", "0", "XYZ", "0.5", "1500", "1501", "0.5", "0.25", "0", "Отсутствует"};
+    const QStringList second{"2",    "2",    "Борисов", "0",    "XYZ", "0.5",
+                             "1500", "1501", "0.5",     "0.25", "0",   "Отсутствует"};
     for (int c = 0; c < 12; ++c) {
         EXPECT_EQ(List().RowText(0, c), first[c]) << c;
         EXPECT_EQ(List().RowText(1, c), second[c]) << c;
@@ -254,7 +255,7 @@ TEST_F(Standings, RowsShowTheRecordAndItsParticipant)
 TEST_F(Standings, FlagsOfTheSevenFederations)
 {
     const std::pair<const char*, int> flags[] = {{"RUS", 181}, {"LAT", 129}, {"EST", 61}, {"GER", 54},
-                                                 {"USA", 221}, {"UKR", 218}, {"BLR", 33},  {"rus", -1},
+                                                 {"USA", 221}, {"UKR", 218}, {"BLR", 33}, {"rus", -1},
                                                  {"", -1},     {"FRA", -1}};
     for (const auto& [federation, index] : flags)
         EXPECT_EQ(TShowPlayers::FlagIndex(federation), index) << federation;
@@ -268,7 +269,8 @@ TEST_F(Standings, NewRatingColumnShowsOnlyWhenAsked)
     T.Game(1, a, b, TTournamentBuilder::Win40);
     T.Close(1);
     const QString hidden = List().ClipboardText();
-    EXPECT_TRUE(hidden.startsWith("Место\tНомер\tФИО\tРазряд\tФед.\tОчки\tИК\tКБ\tЗБ\tРазн.сетов\tСтатус\t\r\n"));
+    EXPECT_TRUE(
+        hidden.startsWith("Место\tНомер\tФИО\tРазряд\tФед.\tОчки\tИК\tКБ\tЗБ\tРазн.сетов\tСтатус\t\r\n"));
 
     List().lvResize(959);
     List().SetNewIK(true);
