@@ -25,7 +25,10 @@ bool TStandings::PlayersFilter(const TBaseClass* record) const
 int TStandings::PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const
 {
     const TScoreSystems& score = FTurnir.Score();
-    const bool keepOrder = FTurnir.CurrentTour() <= 1 && score.GetSortedOnFirstTour() == 1;
+    // The flag keeps the start's order before the first round. A one-round tournament stays
+    // in round 1 after it is closed: its final standings are sorted all the same.
+    const bool keepOrder = FTurnir.CurrentTour() <= 1 && score.GetSortedOnFirstTour() == 1 &&
+                           Item1->Tour == 0 && Item2->Tour == 0;
     return ::PlayersCompare(Item1, Item2, score.ActivePriorities(), keepOrder);
 }
 

@@ -25,7 +25,7 @@ public:
     // Shown: the records of the round whose standings are shown.
     bool PlayersFilter(const TBaseClass* record) const;
     // Under the priority list; before the second round, with "Не применять к первому туру"
-    // set, every two records are tied and the order stays.
+    // set, the records of the start are tied and keep their order.
     int PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const;
 
     // Shows the standings of the selected tab, sorted and numbered.

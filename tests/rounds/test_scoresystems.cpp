@@ -127,7 +127,7 @@ TEST(ScoreSystems, BuiltInSystemsGiveTheirResultLists)
         EXPECT_EQ(score.CurrentTexts()[3], system.allDraws) << system.name;
         // Only the chosen system's rows are shown.
         for (int r = 0; r < score.Rows().RowCount(); ++r)
-            EXPECT_EQ(score.Rows().RowText(r, 1), system.name);
+            EXPECT_EQ(score.Rows().RowText(r, 0), system.name);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -177,3 +178,9 @@ private:
         return raw;
     }
 };
+
+// Readable texts in test failures.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -326,3 +326,18 @@ TEST(PointsEntry, CommaOrPointUnderEveryLocale)
         EXPECT_EQ(PointsFromText(""), InvalidPoints);
     }
 }
+
+TEST_F(Standings, OneRoundTournamentSortsItsFinalStandings)
+{
+    TTournamentBuilder t(1);
+    TBrik* a = t.Add("A", 1500);
+    TBrik* b = t.Add("B", 1500);
+    t.Start();
+    t.Game(1, a, b, TTournamentBuilder::Loss04);
+    t.Close(1);
+    ASSERT_EQ(t.Turnir.CurrentTour(), 1);
+    ASSERT_EQ(t.Turnir.Score().GetSortedOnFirstTour(), 1);
+    EXPECT_EQ(t.Order(), QStringList({"2", "1"}));
+    t.ShowTab(0);
+    EXPECT_EQ(t.Order(), QStringList({"1", "2"}));
+}
