@@ -92,6 +92,8 @@ int RunCommand(const QStringList& args)
     }
     if (command == "info")
         return Info(rest);
+    if (command == "standings")
+        return Standings(rest);
     Err() << "rondella-cli: unknown command " << command << "\n" << Usage;
     return ExitUsage;
 }

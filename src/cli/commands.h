@@ -7,3 +7,6 @@ constexpr int ExitUsage = 1;
 constexpr int ExitData = 2;
 
 int RunCommand(const QStringList& args);
+
+// rondella-cli standings FILE [--round N]
+int Standings(const QStringList& args);

@@ -46,7 +46,7 @@ public:
     void CheckFilter();
     void RefreshItems();
     void RefreshAll();
-    void Sort();
+    virtual void Sort();
     // Column from 0: the same column again reverses the direction, another one sorts
     // ascending by it.
     void ColumnClick(int Column);

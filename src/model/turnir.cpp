@@ -45,8 +45,6 @@ TTurnir::TTurnir(TDialogService* dialogs)
       FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
       FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
       FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
-      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
-                  "Статус"}),
       FSaveList(this), FCatalog(this, &FSilent)
 {
     SetDialogs(dialogs);
@@ -65,9 +63,6 @@ TTurnir::TTurnir(TDialogService* dialogs)
     FPairs.SaveName = "Турнирные пары";
     FPairs.ListType = "TPair";
     FPairs.SetWidths({3, 10, 3, 7, 10, 3, 7});
-    FStandings.SaveName = "Игроки по турам";
-    FStandings.ListType = "TPlayer";
-    FStandings.SetWidths({5, 5, 25, 6, 6, 8, 8, 0, 8, 8, 8, 8});
 
     // The order of the file, and of loading: participants come before everything that
     // names them, the scoring rows before the choice among them.
@@ -80,7 +75,7 @@ TTurnir::TTurnir(TDialogService* dialogs)
         FSaveList.Add(value);
     FSaveList.Add(&FScore.Rows());
     FSaveList.Add(&DefaultScore);
-    for (TListView* list : {&FPlayers, &FProhibit, &FForced, &FPairs, &FStandings})
+    for (TListView* list : {&FPlayers, &FProhibit, &FForced, &FPairs, static_cast<TListView*>(&FStandings)})
         FSaveList.Add(list);
 
     FScore.Initialize();
@@ -327,6 +322,13 @@ bool TTurnir::LoadTurnir(const QString& FName)
     PlayersOK();
     FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
     SetCurrentTour(CurTour.Value);
+    // Records stored without a place get theirs, round by round; then the last tab shows.
+    for (const TPlayer* player : TRecords<TPlayer>(FStandings))
+        if (player->Ranking == 0)
+            FStandingsOps.SortAndNumerate(player->Tour);
+    SelectTab(int(FTabs.size()) - 1);
+    FStandingsOps.SortAndNumerate();
+    FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
     emit Loaded();
     return ok;
 }

@@ -9,6 +9,8 @@
 #include "model/participants.h"
 #include "model/savinglist.h"
 #include "rounds/scoresystems.h"
+#include "standings/showplayers.h"
+#include "standings/standings.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -61,8 +63,11 @@ public:
     TListView& ForcedPairs() { return FForced; }
     TListView& Pairs() { return FPairs; }
     const TListView& Pairs() const { return FPairs; }
-    TListView& Standings() { return FStandings; }
-    const TListView& Standings() const { return FStandings; }
+    TShowPlayers& Standings() { return FStandings; }
+    const TShowPlayers& Standings() const { return FStandings; }
+    // Which standings are shown and in what order; evaluation and the player report.
+    TStandings& StandingsOps() { return FStandingsOps; }
+    const TStandings& StandingsOps() const { return FStandingsOps; }
     TSavingList& SaveList() { return FSaveList; }
     // The player catalog: separate copies of the players, not part of the tournament file.
     TCatalog& Catalog() { return FCatalog; }
@@ -131,7 +136,8 @@ private:
     TListView FProhibit;
     TListView FForced;
     TListView FPairs;
-    TListView FStandings;
+    TShowPlayers FStandings;
+    TStandings FStandingsOps{*this};
     TSavingList FSaveList;
     TCatalog FCatalog;
     THeaderTexts FHeader;

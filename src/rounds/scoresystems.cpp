@@ -46,9 +46,11 @@ TScoreSystems::TScoreSystems()
     FRows.ListType = QStringLiteral("TScore");
     FRows.SetWidths({10, 5, 5, 5, 5});
     FRows.ItemFilter = [this](const TBaseClass* row) { return ScoreFilter(row); };
+    // The system's name stands in the first column.
+    FRows.OnCaption = [](const TBaseClass* data) { return static_cast<const TScore*>(data)->System; };
     FRows.OnData = [](const TBaseClass* data) {
         const auto* s = static_cast<const TScore*>(data);
-        return QStringList{s->System, QString::number(s->SA), QString::number(s->SB), FloatText(s->Win),
+        return QStringList{QString::number(s->SA), QString::number(s->SB), FloatText(s->Win),
                            FloatText(s->Lose)};
     };
     FSorted.OnCaption = [](const TBaseClass* p) { return static_cast<const TSorted*>(p)->Caption; };

@@ -49,9 +49,12 @@ void BuildTournament(TTurnir& t)
         else
             b.AddPair(tour, 5, 0, 0);
         for (int p = 1; p <= 5; ++p)
-            b.AddStanding(tour, p, 1, tour * 1.5, p == 5 && tour == 2 ? 1 : 0)->Ranking = p;
+            b.AddStanding(tour, p, 1, tour * 1.5, p == 5 && tour == 2 ? 1 : 0);
     }
     t.SetCurrentTour(3);
+    // Places as the program numbers them, so that loading has nothing to renumber.
+    for (int tour = 1; tour <= 3; ++tour)
+        t.StandingsOps().SortAndNumerate(tour);
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#include "rating.h"
+
+#include <cfenv>
+#include <cmath>
+
+double RoundHalfEven(double value)
+{
+    // nearbyint follows the rounding mode, which is to-nearest-even unless someone changed it.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double rounded = std::nearbyint(value);
+    std::fesetround(mode);
+    return rounded;
+}
+
+double ExpectedScore(double R, double Ropp)
+{
+    return 1.0 / (std::pow(10.0, (Ropp - R) / 400.0) + 1.0);
+}
+
+int RatingDelta(double R, double a, double sumPoints, int n, double MaxPoint, int K)
+{
+    return int(RoundHalfEven((sumPoints - ExpectedScore(R, a) * (n * MaxPoint)) * K));
+}
+
+double AverageRating(const TRatingSums& sums)
+{
+    return sums.Matches == 0 ? 0.0 : RoundHalfEven(sums.Ratings / sums.Matches);
+}
+
+double NewRating(double R, const TRatingSums& sums, double MaxPoint, int K)
+{
+    return RoundHalfEven(R + RatingDelta(R, AverageRating(sums), sums.Points, sums.Matches, MaxPoint, K));
+}

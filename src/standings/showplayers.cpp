@@ -1,0 +1,173 @@
+#include "showplayers.h"
+
+#include "model/numbertext.h"
+
+namespace {
+
+const std::vector<int> InitialWidths{5, 5, 25, 6, 6, 8, 8, 0, 8, 8, 8, 8};
+
+QStringList PlayerRow(const TBaseClass* data)
+{
+    const auto* p = static_cast<const TPlayer*>(data);
+    const TBrik* b = p->Player;
+    if (!b)
+        return {};
+    return {b->GetID(),
+            b->FIO,
+            b->GetLevelText(),
+            b->Federation,
+            FloatText(p->Points()),
+            FloatText(b->Rating),
+            FloatText(b->NewRating),
+            FloatText(p->KB),
+            FloatText(p->ZB),
+            FloatText(p->DS),
+            p->StatusText()};
+}
+
+int IndexOfColumn(const TListView& list, const QString& caption)
+{
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        if (list.ColumnCaption(c) == caption)
+            return c;
+    return -1;
+}
+
+} // namespace
+
+TShowPlayers::TShowPlayers(QObject* parent)
+    : TListView({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ",
+                 "Разн.сетов", "Статус"},
+                parent)
+{
+    SaveName = "Игроки по турам";
+    ListType = "TPlayer";
+    ApplyInitialWidths();
+    OnData = PlayerRow;
+    // The place once numbered; a record that never was shows its key, as a new row does.
+    OnCaption = [](const TBaseClass* data) {
+        const auto* p = static_cast<const TPlayer*>(data);
+        return p->Ranking > 0 ? QString::number(p->Ranking) : p->GetID();
+    };
+    OnStyle = [](const TBaseClass* data, int) {
+        TRowStyle style;
+        if (static_cast<const TPlayer*>(data)->Status == 1)
+            style.Text = AbsentColor();
+        return style;
+    };
+    OnCompare = [this](const TBaseClass* a, const TBaseClass* b) {
+        const auto* pa = static_cast<const TPlayer*>(a);
+        const auto* pb = static_cast<const TPlayer*>(b);
+        const int c = PlayersCompare ? PlayersCompare(pa, pb) : 0;
+        return c != 0 ? c : TieOrder(pa, pb);
+    };
+}
+
+void TShowPlayers::ApplyInitialWidths()
+{
+    SetWidths(InitialWidths);
+    // A column of relative width 0 is hidden even before the list has a view to fill.
+    for (int c = 0; c < ColumnCount(); ++c)
+        if (InitialWidths[c] == 0)
+            SetColumnWidth(c, 0);
+}
+
+int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b) const
+{
+    if (a->Ranking != b->Ranking) {
+        if (a->Ranking == 0)
+            return 1;
+        if (b->Ranking == 0)
+            return -1;
+        return a->Ranking < b->Ranking ? -1 : 1;
+    }
+    return FCollectionIndex.value(a) - FCollectionIndex.value(b);
+}
+
+void TShowPlayers::Sort()
+{
+    FCollectionIndex.clear();
+    FCollectionIndex.reserve(Count());
+    for (int i = 0; i < Count(); ++i)
+        FCollectionIndex.insert(Item(i), i);
+    TListView::Sort();
+    FCollectionIndex.clear();
+}
+
+void TShowPlayers::Numerate()
+{
+    for (int i = 0; i < RowCount(); ++i)
+        RowAs<TPlayer>(i)->Ranking = i + 1;
+    RefreshItems();
+}
+
+TPlayer* TShowPlayers::GetPlayerByTour(const TBrik* APlayer, int ATour) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        auto* p = ItemAs<TPlayer>(i);
+        if (p->Tour == ATour && p->Player == APlayer)
+            return p;
+    }
+    return nullptr;
+}
+
+TBrik* TShowPlayers::GetBrikByNumber(int CatalogNumber) const
+{
+    for (int i = 0; i < Count(); ++i) {
+        const auto* p = ItemAs<TPlayer>(i);
+        if (p->Player && p->Player->CatalogNumber == CatalogNumber)
+            return p->Player;
+    }
+    return nullptr;
+}
+
+TPlayer* TShowPlayers::GetPlayerByNumber(const QString& CatalogNumber) const
+{
+    for (int i = 0; i < RowCount(); ++i) {
+        auto* p = RowAs<TPlayer>(i);
+        if (p->Player && p->Player->GetID() == CatalogNumber)
+            return p;
+    }
+    return nullptr;
+}
+
+QString TShowPlayers::GetPlayers() const
+{
+    QStringList numbers;
+    for (int i = 0; i < RowCount(); ++i) {
+        const auto* p = RowAs<TPlayer>(i);
+        numbers.append(p->Player ? p->Player->GetID() : QString());
+    }
+    return numbers.join("\r\n");
+}
+
+void TShowPlayers::DelTour(int ATour)
+{
+    BeginUpdate();
+    std::vector<TBaseClass*> doomed;
+    for (int i = 0; i < Count(); ++i)
+        if (ItemAs<TPlayer>(i)->Tour >= ATour)
+            doomed.push_back(Item(i));
+    for (TBaseClass* record : doomed)
+        RemoveData(record);
+    EndUpdate();
+}
+
+void TShowPlayers::SetNewIK(bool Visible)
+{
+    const int newIK = IndexOfColumn(*this, "Новый ИК");
+    const int ik = IndexOfColumn(*this, "ИК");
+    if (Visible && newIK >= 0 && ik >= 0) {
+        SetWidths({});
+        SetColumnWidth(newIK, ColumnWidth(ik));
+    } else if (!Visible && newIK >= 0) {
+        ApplyInitialWidths();
+    }
+}
+
+int TShowPlayers::FlagIndex(const QString& federation)
+{
+    static const QHash<QString, int> flags{{"RUS", 181}, {"LAT", 129}, {"EST", 61}, {"GER", 54},
+                                           {"USA", 221}, {"UKR", 218}, {"BLR", 33}};
+    return flags.value(federation, -1);
+}

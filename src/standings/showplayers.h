@@ -1,0 +1,49 @@
+#pragma once
+// The standings list: every participant's record after every round (the collection) and
+// the records of the round shown (the rows), with places as row captions, the lookups the
+// other subsystems use, and the column "Новый ИК" that only the final standings show.
+#include "model/listview.h"
+
+#include <QHash>
+
+class TShowPlayers : public TListView
+{
+    Q_OBJECT
+public:
+    explicit TShowPlayers(QObject* parent = nullptr);
+
+    // The comparison under the priority list: negative puts the first record above, 0 is a
+    // tie. Ties are ordered by the records' last places (records never numbered after the
+    // numbered ones), then by collection order, so the order of tied records depends only
+    // on what a tournament file keeps.
+    std::function<int(const TPlayer*, const TPlayer*)> PlayersCompare;
+    void Sort() override;
+
+    // Gives the shown records the places 1, 2, … from the top, as their Ranking and caption.
+    void Numerate();
+
+    // The first record of the whole collection of that participant (the same object) and round.
+    TPlayer* GetPlayerByTour(const TBrik* APlayer, int ATour) const;
+    // The participant of the first record of the whole collection with that start number.
+    TBrik* GetBrikByNumber(int CatalogNumber) const;
+    // The first shown record whose participant's GetID is the text.
+    TPlayer* GetPlayerByNumber(const QString& CatalogNumber) const;
+    // Start numbers of the shown records, top to bottom, joined by CR LF.
+    QString GetPlayers() const;
+    // Removes every record of round ATour and later.
+    void DelTour(int ATour);
+
+    // Shows the column "Новый ИК" as wide as "ИК", or hides it again.
+    void SetNewIK(bool Visible);
+
+    // The flag image of a federation (exact text), −1 for none.
+    static int FlagIndex(const QString& federation);
+    static constexpr QColor AbsentColor() { return QColor(160, 160, 164); }
+    static constexpr QColor AbsentFocusedColor() { return QColor(0, 128, 0); }
+
+private:
+    void ApplyInitialWidths();
+    int TieOrder(const TPlayer* a, const TPlayer* b) const;
+
+    QHash<const TBaseClass*, int> FCollectionIndex; // valid while sorting
+};

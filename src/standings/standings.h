@@ -1,0 +1,56 @@
+#pragma once
+// What the standings page does with the tournament: which records it shows and in what
+// order, the places, the evaluations behind "Рассчитать новый ИК" and the player report,
+// and the edits of a record's presence and points.
+#include "standings/evaluation.h"
+
+#include <QString>
+#include <memory>
+
+class TBaseClass;
+class TPlayer;
+class TPlayerReport;
+class TTurnir;
+
+// Points typed by the user; text that is no number gives InvalidPoints.
+constexpr double InvalidPoints = -1000;
+double PointsFromText(const QString& text);
+
+class TStandings
+{
+public:
+    // Installs the row filter and the comparison into the tournament's standings list.
+    explicit TStandings(TTurnir& turnir);
+
+    // Shown: the records of the round whose standings are shown.
+    bool PlayersFilter(const TBaseClass* record) const;
+    // Under the priority list; before the second round, with "Не применять к первому туру"
+    // set, the records of the start are tied and keep their order.
+    int PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const;
+
+    // Shows the standings of the selected tab, sorted and numbered.
+    void SortAndNumerate();
+    // Shows the standings after round `tour` (tab `tour`), sorted and numbered; also when no
+    // tab shows them.
+    void SortAndNumerate(int tour);
+    int ShownTour() const { return FShownTour; }
+
+    // For a batch of evaluations over unchanged lists.
+    TEvaluation Evaluation() const;
+    void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
+
+    // "Рассчитать новый ИК": evaluates every shown record, top to bottom, and refreshes the rows.
+    void CalculateNewIK();
+    // Enabled while the final standings' tab is selected.
+    bool NewIKEnabled() const;
+
+    // The report of one record, evaluated (which also refreshes the record's tiebreaks).
+    std::unique_ptr<TPlayerReport> MakePlayerReport(TPlayer& APlayer);
+
+    // "Отсутствует": switches the record's presence.
+    void ToggleAbsent(TPlayer& APlayer);
+
+private:
+    TTurnir& FTurnir;
+    int FShownTour = -1;
+};
