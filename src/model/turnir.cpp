@@ -2,6 +2,8 @@
 
 #include "model/logfile.h"
 #include "model/numbertext.h"
+#include "pairing/fixedpairs.h"
+#include "pairing/pairmaker.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -18,8 +20,9 @@ QStringList ParticipantRow(const TBaseClass* data)
 
 TTurnir::TTurnir(TDialogService* dialogs)
     : TourCount("Количество туров", Msg::WMTourCount, 0), CurTour("Текущий тур", 0, 0),
-      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0), TurnirType("Тип турнира", 0, 0),
-      TurnirMode("Турнир", 0, 0), SortFirstTour("Не применять сортировку к первому туру", 0, 0),
+      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0),
+      TurnirType("Тип турнира", 0, 0), TurnirMode("Турнир", 0, 0),
+      SortFirstTour("Не применять сортировку к первому туру", 0, 0),
       TableCount("Количество столов", Msg::WMTableCount, 0), TurnirName("Название турнира", 0, QString()),
       TurnirDate("Дата турнира", 0, QString()), Arbiter("Главный судья", 0, QString()),
       Place("Место проведения", 0, QString()), PageWidth("Ширина страницы отчета", 0, 700),
@@ -28,8 +31,8 @@ TTurnir::TTurnir(TDialogService* dialogs)
       FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
       FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
       FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
-      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
-                  "Статус"}),
+      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ",
+                  "Разн.сетов", "Статус"}),
       FSaveList(this)
 {
     SetDialogs(dialogs);
@@ -137,6 +140,27 @@ void TTurnir::PlayersOK()
     WMPlayersCount(FPlayers.RowCount());
 }
 
+// ---- pairing
+
+void TTurnir::MakePairs()
+{
+    TPairMaker(*this).MakePairs();
+}
+
+void TTurnir::SortAndNumerate()
+{
+    // Minimal: the standings order and renumbering come with the standings comparison.
+    FStandings.RefreshAll();
+    FPairs.RefreshAll();
+}
+
+void TTurnir::SetTableCount(int n)
+{
+    Setup.TableCount = n;
+    TableCount.Value = n;
+    WMTableCount(n);
+}
+
 // ---- messages
 
 TBrik* TTurnir::ParticipantOf(int number) const
@@ -177,6 +201,25 @@ void TTurnir::WMWriteToLog(const QString& text)
     LogToFile(0, text, true);
 }
 
+void TTurnir::WMAddProhibitPair(std::unique_ptr<TPair> pair)
+{
+    const auto result = TFixedPairs(FProhibit, FForced, this).AddProhibitPair(std::move(pair));
+    if (result.Place.Entry)
+        emit FixedPairSelected(result.Place.List, result.Place.Entry, !result.Added);
+}
+
+void TTurnir::WMAddForcedPair(std::unique_ptr<TPair> pair)
+{
+    const auto result = TFixedPairs(FProhibit, FForced, this).AddForcedPair(std::move(pair));
+    if (result.Place.Entry)
+        emit FixedPairSelected(result.Place.List, result.Place.Entry, !result.Added);
+}
+
+void TTurnir::WMPlayerDelete(TBrik* player)
+{
+    TFixedPairs(FProhibit, FForced, this).PlayerDelete(player);
+}
+
 void TTurnir::WMTourCount(int n)
 {
     TourCount.Value = n;
@@ -205,11 +248,20 @@ void TTurnir::WMGetScore(int index)
 std::intptr_t TTurnir::Perform(int message, std::intptr_t wParam)
 {
     switch (message) {
-    case Msg::WMTourCount: WMTourCount(int(wParam)); break;
-    case Msg::WMTableCount: WMTableCount(int(wParam)); break;
-    case Msg::WMGetScore: WMGetScore(int(wParam)); break;
-    case Msg::WMPlayersCount: WMPlayersCount(int(wParam)); break;
-    default: break;
+    case Msg::WMTourCount:
+        WMTourCount(int(wParam));
+        break;
+    case Msg::WMTableCount:
+        WMTableCount(int(wParam));
+        break;
+    case Msg::WMGetScore:
+        WMGetScore(int(wParam));
+        break;
+    case Msg::WMPlayersCount:
+        WMPlayersCount(int(wParam));
+        break;
+    default:
+        break;
     }
     return 0;
 }
