@@ -20,9 +20,8 @@ QStringList ParticipantRow(const TBaseClass* data)
 
 TTurnir::TTurnir(TDialogService* dialogs)
     : TourCount("Количество туров", Msg::WMTourCount, 0), CurTour("Текущий тур", 0, 0),
-      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0),
-      TurnirType("Тип турнира", 0, 0), TurnirMode("Турнир", 0, 0),
-      SortFirstTour("Не применять сортировку к первому туру", 0, 0),
+      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0), TurnirType("Тип турнира", 0, 0),
+      TurnirMode("Турнир", 0, 0), SortFirstTour("Не применять сортировку к первому туру", 0, 0),
       TableCount("Количество столов", Msg::WMTableCount, 0), TurnirName("Название турнира", 0, QString()),
       TurnirDate("Дата турнира", 0, QString()), Arbiter("Главный судья", 0, QString()),
       Place("Место проведения", 0, QString()), PageWidth("Ширина страницы отчета", 0, 700),
@@ -31,8 +30,8 @@ TTurnir::TTurnir(TDialogService* dialogs)
       FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
       FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
       FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
-      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ",
-                  "Разн.сетов", "Статус"}),
+      FStandings({"Место", "Номер", "ФИО", "Разряд", "Фед.", "Очки", "ИК", "Новый ИК", "КБ", "ЗБ", "Разн.сетов",
+                  "Статус"}),
       FSaveList(this)
 {
     SetDialogs(dialogs);
