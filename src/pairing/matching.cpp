@@ -6,7 +6,7 @@
 TMatching::TMatching(int count)
     : FCount(count), FWords((count + 63) / 64), FAllowed(std::size_t(count) * FWords, ~std::uint64_t(0)),
       FPresent(FWords, 0), FMate(count, -1), FParent(count), FBase(count), FQueue(count), FInTree(count),
-      FInBlossom(count), FOnPath(count)
+      FInBlossom(count), FOnPath(count), FExposed(FWords)
 {
     for (int v = 0; v < count; ++v) {
         SetPresent(v, true);
@@ -106,18 +106,42 @@ void TMatching::MarkPath(int v, int base, int child)
     }
 }
 
+int TMatching::ExposedNeighbour(int v)
+{
+    for (int k = 0; k < FWords; ++k) {
+        const std::uint64_t w = FAllowed[std::size_t(v) * FWords + k] & FExposed[k];
+        if (w) {
+            const int to = k * 64 + std::countr_zero(w);
+            FParent[to] = v;
+            return to;
+        }
+    }
+    return -1;
+}
+
 bool TMatching::Augment(int root)
 {
     std::fill(FParent.begin(), FParent.end(), -1);
     std::fill(FInTree.begin(), FInTree.end(), 0);
     for (int v = 0; v < FCount; ++v)
         FBase[v] = v;
+    // The other unmatched vertices. Each new outer vertex of the tree looks for one of them among
+    // its neighbours at once: the order in which edges are explored is free, and in the dense
+    // graph of a round this ends the search before blossoms (every triangle through the root
+    // is one) have to be contracted.
+    std::fill(FExposed.begin(), FExposed.end(), 0);
+    for (int v = 0; v < FCount; ++v)
+        if (v != root && FMate[v] < 0)
+            FExposed[v >> 6] |= std::uint64_t(1) << (v & 63);
+    for (int k = 0; k < FWords; ++k)
+        FExposed[k] &= FPresent[k];
     int head = 0, tail = 0;
     FInTree[root] = 1;
     FQueue[tail++] = root;
     int found = -1;
     while (head < tail && found < 0) {
         const int v = FQueue[head++];
+        found = ExposedNeighbour(v);
         for (int k = 0; k < FWords && found < 0; ++k) {
             std::uint64_t w = FAllowed[std::size_t(v) * FWords + k] & FPresent[k];
             while (w && found < 0) {
@@ -144,8 +168,10 @@ bool TMatching::Augment(int root)
                     if (FMate[to] < 0) {
                         found = to;
                     } else {
-                        FInTree[FMate[to]] = 1;
-                        FQueue[tail++] = FMate[to];
+                        const int outer = FMate[to];
+                        FInTree[outer] = 1;
+                        FQueue[tail++] = outer;
+                        found = ExposedNeighbour(outer);
                     }
                 }
             }
@@ -178,6 +204,11 @@ bool TMatching::TakeOut(int a, int b)
             return false; // an even number present: one less cannot be matched completely
         FMate[a] = FMate[mate] = -1;
         SetPresent(a, false);
+        // In the dense graphs of a round the two unmatched players can mostly meet directly.
+        if (Edge(exposed, mate)) {
+            Match(exposed, mate);
+            return true;
+        }
         if (Augment(exposed))
             return true;
         SetPresent(a, true);
@@ -196,6 +227,10 @@ bool TMatching::TakeOut(int a, int b)
     FMate[a] = FMate[b] = FMate[mateA] = FMate[mateB] = -1;
     SetPresent(a, false);
     SetPresent(b, false);
+    if (Edge(mateA, mateB)) {
+        Match(mateA, mateB);
+        return true;
+    }
     if (Augment(mateA))
         return true;
     SetPresent(a, true);

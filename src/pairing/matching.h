@@ -35,6 +35,8 @@ private:
     // Grows an alternating tree from root; on reaching another unmatched vertex flips the
     // path and returns true.
     bool Augment(int root);
+    // An unmatched neighbour of the outer vertex v, made v's child; -1 when there is none.
+    int ExposedNeighbour(int v);
     int CommonBase(int a, int b);
     void MarkPath(int v, int base, int child);
     void Match(int a, int b);
@@ -47,4 +49,5 @@ private:
     // Search state of Augment.
     std::vector<int> FParent, FBase, FQueue;
     std::vector<char> FInTree, FInBlossom, FOnPath;
+    std::vector<std::uint64_t> FExposed;
 };

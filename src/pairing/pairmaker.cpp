@@ -152,8 +152,6 @@ bool TPairMaker::Search()
     MarkUp(FStandings, taking);
     MarkDown(FStandings, taking);
     const TPointGroups groups(FListOfPlayers, FTurnir.Setup.PairSystem);
-    for (int i = 0; i < int(FListOfPlayers.size()); ++i)
-        groups.GetPlayerPointGroup(i);
     const TMoveOrder moveOrder(FTurnir.Pairs(), FTour);
     TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &moveOrder, &FTurnir,
                          &FTurnir.Pairs(), &FTurnir.ReportPair});

@@ -29,7 +29,7 @@ public:
     void TakePlayers();
     void AddFakePairs();
     void AddForcedPairs();
-    // MarkUp, MarkDown, the candidate lists, the search; false when no pairing exists.
+    // MarkUp, MarkDown, the candidate lists and the search; false when no pairing exists.
     bool Search();
     void AssignTables();
 

@@ -1,7 +1,6 @@
 #pragma once
 // Score groups of the players to pair and each player's candidate list: the same score group
 // in the order of the pairing rule, then the lower groups, then the higher ones.
-#include <QString>
 #include <vector>
 
 class TPlayer;
@@ -23,21 +22,12 @@ public:
 
     // Calls visit(j) for the candidates of player i in candidate-list order, until it
     // returns true; says whether one did.
-    template <class F> bool ForEachCandidate(int i, F visit) const
-    {
-        return Walk(i, visit, [] {});
-    }
-    // The candidate list as text: catalog numbers one per line, "*" at the player's own place.
-    QString GroupText(int i) const;
-    // GetPlayerPointGroup: writes the candidate list into the player's Group.
-    void GetPlayerPointGroup(int i) const;
+    // This is GetPlayerPointGroup's list, walked in place instead of written out as text.
+    template <class F> bool ForEachCandidate(int i, F visit) const;
 
 private:
     template <class Keep, class F> bool Scan(int i, int from, int to, Keep keep, F visit) const;
-    // The candidates in order; own() runs where the list has the player's own place.
-    template <class F, class Own> bool Walk(int i, F visit, Own own) const;
 
-    const std::vector<TPlayer*>& FPlayers;
     int FRule;
     std::vector<double> FPoints;
     std::vector<char> FUpper;

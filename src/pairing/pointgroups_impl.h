@@ -54,34 +54,29 @@ template <class Keep, class F> bool TPointGroups::Scan(int i, int from, int to, 
     return false;
 }
 
-template <class F, class Own> bool TPointGroups::Walk(int i, F visit, Own own) const
+template <class F> bool TPointGroups::ForEachCandidate(int i, F visit) const
 {
     const int n = int(FPoints.size());
     const double x = FPoints[i];
     const auto same = [&](int j) { return FPoints[j] == x; };
     const auto sameUpper = [&](int j) { return FPoints[j] == x && FUpper[j]; };
     const auto sameLower = [&](int j) { return FPoints[j] == x && !FUpper[j]; };
+    const auto lower = [&](int j) { return FPoints[j] < x; };
+    const auto higher = [&](int j) { return FPoints[j] > x; };
     bool found = false;
     switch (FRule) {
     case FirstLast:
-        found = Scan(i, n - 1, i, same, visit);
-        own();
-        found = found || Scan(i, i - 1, -1, same, visit);
+        found = Scan(i, n - 1, i, same, visit) || Scan(i, i - 1, -1, same, visit);
         break;
     case FirstMiddle:
         // The lower half of the group from its top down, then the upper half from its bottom up.
-        found = Scan(i, 0, n, sameLower, visit) || Scan(i, n - 1, i, sameUpper, visit);
-        own();
-        found = found || Scan(i, i - 1, -1, sameUpper, visit);
+        found = Scan(i, 0, n, sameLower, visit) || Scan(i, n - 1, i, sameUpper, visit) ||
+                Scan(i, i - 1, -1, sameUpper, visit);
         break;
     default:
         found = Scan(i, 0, n, same, visit);
-        own();
         break;
     }
-    return found ||
-           Scan(
-               i, 0, n, [&](int j) { return FPoints[j] < x; }, visit) ||
-           Scan(
-               i, 0, n, [&](int j) { return FPoints[j] > x; }, visit);
+    // Lower and higher groups both in standings order, top first.
+    return found || Scan(i, 0, n, lower, visit) || Scan(i, 0, n, higher, visit);
 }

@@ -37,7 +37,10 @@ public:
     void AssignTables();
 
 private:
-    void Report(int indent, const QString& text, bool newLine) { AddToReport(indent, text, T.ReportPair, newLine); }
+    void Report(int indent, const QString& text, bool newLine)
+    {
+        AddToReport(indent, text, T.ReportPair, newLine);
+    }
     bool Taking(const TPlayer* r) const { return List.contains(r->Player->GetID()) && r->Status != 1; }
 
     void MarkUpDown()
@@ -207,7 +210,8 @@ private:
     {
         int count = 0;
         for (const TPair* pair : TRecords<TPair>(T.Pairs()))
-            if ((pair->ContainedPlayer(b1->GetID()) || pair->ContainedPlayer(b2->GetID())) && pair->TableNum == table)
+            if ((pair->ContainedPlayer(b1->GetID()) || pair->ContainedPlayer(b2->GetID())) &&
+                pair->TableNum == table)
                 ++count;
         return count;
     }
@@ -230,7 +234,8 @@ void TReference::AssignTables()
         if (pair->Tour == Tour && pair->PairNum >= Maker.PairNum() && pair->NeedTable())
             search.push_back(pair);
     const auto byBoard = [](std::vector<TPair*> v, bool up) {
-        std::sort(v.begin(), v.end(), [&](auto a, auto b) { return up ? a->PairNum < b->PairNum : a->PairNum > b->PairNum; });
+        std::sort(v.begin(), v.end(),
+                  [&](auto a, auto b) { return up ? a->PairNum < b->PairNum : a->PairNum > b->PairNum; });
         return v;
     };
     std::vector<TPair*> seq;

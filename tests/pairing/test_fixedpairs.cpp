@@ -1,7 +1,6 @@
 // Forbidden and forced entries: uniqueness, removal with a participant, the codes to avoid.
-#include "pairingfixture.h"
 #include "pairing/fixedpairs.h"
-
+#include "pairingfixture.h"
 
 namespace {
 
@@ -14,8 +13,8 @@ protected:
     {
         QStringList entries;
         for (const TPair* e : TRecords<TPair>(list))
-            entries.append(QString::number(e->Number) + ":" + QString::number(e->Tour) + " " + e->FIO1() + "-" +
-                           e->FIO2());
+            entries.append(QString::number(e->Number) + ":" + QString::number(e->Tour) + " " + e->FIO1() +
+                           "-" + e->FIO2());
         return entries;
     }
     QString Code(TBrik* a, TBrik* b) const
@@ -62,7 +61,9 @@ TEST_F(FixedPairs, ConflictingEntryIsSelectedForTheView)
     };
     std::vector<TSelection> selected;
     QObject::connect(&T.Turnir, &TTurnir::FixedPairSelected,
-                     [&](TListView* list, TPair* entry, bool conflict) { selected.push_back({list, entry, conflict}); });
+                     [&](TListView* list, TPair* entry, bool conflict) {
+                         selected.push_back({list, entry, conflict});
+                     });
     T.Force(3, P[0], P[1]);
     T.Forbid(3, P[2], P[3]);
     ASSERT_EQ(selected.size(), 2u);
@@ -86,7 +87,8 @@ TEST_F(FixedPairs, UniquePairsAreTheRoundsForbiddenThenLaterForced)
     T.Forbid(3, P[1], P[3]);
     T.Forbid(2, P[1], nullptr); // no bye for B in round 2
     const TFixedPairs fixed(T.Turnir.ProhibitPairs(), T.Turnir.ForcedPairs(), &T.Turnir);
-    EXPECT_EQ(fixed.GetUniquePair(2), Code(P[0], P[1]) + "\r\n" + Code(P[1], nullptr) + "\r\n" + Code(P[0], P[1]));
+    EXPECT_EQ(fixed.GetUniquePair(2),
+              Code(P[0], P[1]) + "\r\n" + Code(P[1], nullptr) + "\r\n" + Code(P[0], P[1]));
     EXPECT_EQ(fixed.GetUniquePair(3), Code(P[1], P[3]) + "\r\n" + Code(P[0], P[1]));
     EXPECT_EQ(fixed.GetUniquePair(1), Code(P[0], P[1]) + "\r\n" + Code(P[2], P[3]));
     EXPECT_EQ(fixed.GetUniquePair(4), Code(P[0], P[1]));

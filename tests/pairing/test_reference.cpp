@@ -1,5 +1,6 @@
 // The fast engine against the plain reference on thousands of random small tournaments:
-// the same pairs, boards, first and second players, points, results and tables.
+// the same pairs, boards, first and second players, points, results and tables. The candidate
+// lists of the reference are built as texts, as the players' Group.
 #include "pairingfixture.h"
 #include "referencepairing.h"
 
@@ -30,7 +31,8 @@ public:
             AddStandings(t, players, Tour - 2);
         AddStandings(t, players, Tour - 1);
         for (int i = Uniform(0, 4); i > 0; --i)
-            t.Forbid(Uniform(std::max(1, Tour - 1), Tour + 1), Pick(players), Chance(15) ? nullptr : Pick(players));
+            t.Forbid(Uniform(std::max(1, Tour - 1), Tour + 1), Pick(players),
+                     Chance(15) ? nullptr : Pick(players));
         for (int i = Uniform(0, 3); i > 0; --i)
             t.Force(Uniform(Tour, Tour + 2), Pick(players), Chance(15) ? nullptr : Pick(players));
         t.Turnir.Setup.TableCount = Uniform(0, 10);
@@ -99,14 +101,6 @@ QStringList Pairs(const TTurnir& t)
     return pairs;
 }
 
-QStringList Groups(const TTurnir& t)
-{
-    QStringList groups;
-    for (const TPlayer* record : TRecords<TPlayer>(t.Standings()))
-        groups.append(record->Group);
-    return groups;
-}
-
 TEST(ReferenceComparison, FastEngineMakesTheReferencePairsAndTables)
 {
     int failed = 0, pruned = 0, byes = 0, forced = 0, raised = 0;
@@ -125,8 +119,8 @@ TEST(ReferenceComparison, FastEngineMakesTheReferencePairsAndTables)
         ASSERT_EQ(Pairs(fast.Turnir), Pairs(reference.Turnir));
         ASSERT_EQ(fast.Dialogs.Messages, reference.Dialogs.Messages);
         ASSERT_EQ(fast.Turnir.Setup.TableCount, reference.Turnir.Setup.TableCount);
-        ASSERT_EQ(Groups(fast.Turnir), Groups(reference.Turnir));
-        const bool skipped = fast.Turnir.ReportPair.join('\n').contains("остальных игроков не разбить на пары");
+        const bool skipped =
+            fast.Turnir.ReportPair.join('\n').contains("остальных игроков не разбить на пары");
         // Without a skipped candidate both searches walk the same steps.
         if (!skipped)
             ASSERT_EQ(fast.Turnir.ReportPair, reference.Turnir.ReportPair);
@@ -140,8 +134,9 @@ TEST(ReferenceComparison, FastEngineMakesTheReferencePairsAndTables)
             for (const TPair* pair : fast.PairsOf(builder.Tour))
                 forced += entry->Tour == builder.Tour && pair->ShortCode() == entry->ShortCode();
     }
-    std::printf("%d cases: %d failed, %d with skipped candidates, %d byes, %d forced pairs, %d raised table counts\n",
-                cases, failed, pruned, byes, forced, raised);
+    std::printf(
+        "%d cases: %d failed, %d with skipped candidates, %d byes, %d forced pairs, %d raised table counts\n",
+        cases, failed, pruned, byes, forced, raised);
     // The cases reach every branch often enough to mean something.
     EXPECT_GT(failed, cases / 50);
     EXPECT_GT(pruned, cases / 20);

@@ -1,6 +1,6 @@
 // The pairing command on small tournaments whose pairs can be worked out by hand.
-#include "pairingfixture.h"
 #include "pairing/pointgroups.h"
+#include "pairingfixture.h"
 
 namespace {
 
@@ -32,12 +32,26 @@ INSTANTIATE_TEST_SUITE_P(Rules, RuleTest,
                                            TRuleCase{6, 1, {"A-F", "B-E", "C-D"}},
                                            TRuleCase{6, 2, {"A-D", "B-E", "C-F"}}));
 
+// The candidates of one player as catalog numbers, in list order.
+std::vector<int> Candidates(const std::vector<TPlayer*>& records, int rule, int player)
+{
+    const auto all = [](const TPlayer*) { return true; };
+    MarkUp(records, all);
+    MarkDown(records, all);
+    std::vector<int> numbers;
+    TPointGroups(records, rule).ForEachCandidate(player, [&](int j) {
+        numbers.push_back(records[j]->Player->CatalogNumber);
+        return false;
+    });
+    return numbers;
+}
+
 struct TGroupCase
 {
     int Players;
     int Rule;
     int Player;
-    QString Group;
+    std::vector<int> Candidates;
 };
 
 class GroupTest : public ::testing::TestWithParam<TGroupCase>
@@ -48,37 +62,45 @@ TEST_P(GroupTest, CandidateListFollowsTheRule)
 {
     const TGroupCase& c = GetParam();
     TPairingTournament t;
-    const auto players = t.AddLettered(c.Players);
     std::vector<TPlayer*> records;
-    for (TBrik* player : players)
+    for (TBrik* player : t.AddLettered(c.Players))
         records.push_back(t.AddStanding(player, 0, 0));
-    const auto all = [](const TPlayer*) { return true; };
-    MarkUp(records, all);
-    MarkDown(records, all);
-    EXPECT_EQ(TPointGroups(records, c.Rule).GroupText(c.Player), c.Group);
+    EXPECT_EQ(Candidates(records, c.Rule, c.Player), c.Candidates);
 }
 
-INSTANTIATE_TEST_SUITE_P(Groups, GroupTest,
-                         ::testing::Values(TGroupCase{5, 0, 0, "2\r\n3\r\n4\r\n5\r\n*\r\n"},
-                                           TGroupCase{5, 1, 0, "5\r\n4\r\n3\r\n2\r\n*\r\n"},
-                                           TGroupCase{5, 2, 0, "3\r\n4\r\n5\r\n2\r\n*\r\n"},
-                                           TGroupCase{6, 2, 0, "4\r\n5\r\n6\r\n3\r\n2\r\n*\r\n"},
-                                           TGroupCase{5, 0, 2, "1\r\n2\r\n4\r\n5\r\n*\r\n"},
-                                           TGroupCase{5, 1, 2, "5\r\n4\r\n*\r\n2\r\n1\r\n"},
-                                           TGroupCase{5, 2, 2, "4\r\n5\r\n*\r\n2\r\n1\r\n"}));
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupTest,
+    ::testing::Values(TGroupCase{5, 0, 0, {2, 3, 4, 5}}, TGroupCase{5, 1, 0, {5, 4, 3, 2}},
+                      TGroupCase{5, 2, 0, {3, 4, 5, 2}}, TGroupCase{6, 2, 0, {4, 5, 6, 3, 2}},
+                      TGroupCase{5, 0, 2, {1, 2, 4, 5}}, TGroupCase{5, 1, 2, {5, 4, 2, 1}},
+                      TGroupCase{5, 2, 2, {4, 5, 2, 1}}));
 
 TEST(CandidateList, LowerGroupsThenHigherOnesInStandingsOrder)
 {
     TPairingTournament t;
     const auto p = t.AddLettered(5);
-    std::vector<TPlayer*> records{t.AddStanding(p[0], 0, 3), t.AddStanding(p[1], 0, 2), t.AddStanding(p[2], 0, 2),
-                                  t.AddStanding(p[3], 0, 1), t.AddStanding(p[4], 0, 0)};
+    std::vector<TPlayer*> records{t.AddStanding(p[0], 0, 3), t.AddStanding(p[1], 0, 2),
+                                  t.AddStanding(p[2], 0, 2), t.AddStanding(p[3], 0, 1),
+                                  t.AddStanding(p[4], 0, 0)};
+    EXPECT_EQ(Candidates(records, 0, 1), std::vector<int>({3, 4, 5, 1}));
+    EXPECT_EQ(records[1]->num1, 1);
+    EXPECT_EQ(records[1]->num2, 2);
+    EXPECT_EQ(records[4]->num1, 1);
+}
+
+TEST(CandidateList, UnsortedStandingsOpenAGroupOnlyWhenPointsFall)
+{
+    TPairingTournament t;
+    const auto p = t.AddLettered(4);
+    std::vector<TPlayer*> records{t.AddStanding(p[0], 0, 1), t.AddStanding(p[1], 0, 2),
+                                  t.AddStanding(p[2], 0, 1), t.AddStanding(p[3], 0, 1)};
     const auto all = [](const TPlayer*) { return true; };
     MarkUp(records, all);
     MarkDown(records, all);
-    EXPECT_EQ(records[1]->num1, 1);
-    EXPECT_EQ(records[1]->num2, 2);
-    EXPECT_EQ(TPointGroups(records, 0).GroupText(1), "3\r\n*\r\n4\r\n5\r\n1\r\n");
+    EXPECT_EQ(std::vector<int>({records[0]->num1, records[1]->num1, records[2]->num1, records[3]->num1}),
+              std::vector<int>({1, 2, 3, 4}));
+    EXPECT_EQ(std::vector<int>({records[0]->num2, records[1]->num2, records[2]->num2, records[3]->num2}),
+              std::vector<int>({2, 1, 2, 1}));
 }
 
 TEST(MakePairs, FourPlayerReportIsExact)
@@ -86,10 +108,10 @@ TEST(MakePairs, FourPlayerReportIsExact)
     TPairingTournament t;
     t.AddStandings(t.AddLettered(4), 0);
     t.MakePairs(1, 0);
-    EXPECT_EQ(t.Turnir.ReportPair, QStringList({"Новый тур: 1", " пара: 1", " A - B... подходит", "  пара: 2",
-                                                "  C - D... подходит", "построение пар окончено успешно",
-                                                "сформирована пара C - D на тур 1",
-                                                "сформирована пара A - B на тур 1"}));
+    EXPECT_EQ(t.Turnir.ReportPair,
+              QStringList({"Новый тур: 1", " пара: 1", " A - B... подходит", "  пара: 2",
+                           "  C - D... подходит", "построение пар окончено успешно",
+                           "сформирована пара C - D на тур 1", "сформирована пара A - B на тур 1"}));
     // Appended from the deepest level up; Number is the index in the collection.
     EXPECT_EQ(t.Turnir.Pairs().ItemAs<TPair>(0)->PairNum, 2);
     EXPECT_EQ(t.Turnir.Pairs().ItemAs<TPair>(1)->Number, 1);
@@ -328,7 +350,8 @@ TEST(MakePairs, ByeCandidateThatWouldStrandAPlayerIsSkipped)
     t.MakePairs(1);
     // C's bye would leave A and B, who may not meet.
     EXPECT_EQ(t.Boards(1), QStringList({"B", "A-C"}));
-    EXPECT_TRUE(t.Turnir.ReportPair.contains("--- не подходит, остальных игроков не разбить на пары проверяем : B..."));
+    EXPECT_TRUE(t.Turnir.ReportPair.contains(
+        "--- не подходит, остальных игроков не разбить на пары проверяем : B..."));
 }
 
 TEST(MakePairs, FailedSearchKeepsFreeAndForcedPairsOnly)

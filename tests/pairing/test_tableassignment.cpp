@@ -1,6 +1,6 @@
 // Seating: blocks and their table ranges, the order of the sequence, and avoiding used tables.
-#include "pairingfixture.h"
 #include "pairing/tableassignment.h"
+#include "pairingfixture.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ TEST(AssignTables, BlocksTakeConsecutiveRangesInRoundOne)
     std::vector<int> tables;
     for (int board = 1; board <= 20; ++board)
         tables.push_back(t.Board(1, board)->TableNum);
-    EXPECT_EQ(tables, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24}));
+    EXPECT_EQ(tables,
+              std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24}));
     EXPECT_EQ(t.Turnir.Setup.TableCount, 30);
 }
 
