@@ -46,6 +46,7 @@ TTurnir::TTurnir(TDialogService* dialogs)
     for (TListView* fixed : {&FProhibit, &FForced}) {
         fixed->ListType = "TPair";
         fixed->SetWidths({4, 4, 9, 6, 9});
+        ShowFixedPairs(*fixed);
     }
     FPairs.SaveName = "Турнирные пары";
     FPairs.ListType = "TPair";

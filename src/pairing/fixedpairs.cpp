@@ -3,6 +3,8 @@
 #include "model/listview.h"
 #include "model/messages.h"
 
+#include <QStringList>
+
 #include <typeinfo>
 
 namespace {
@@ -14,6 +16,17 @@ bool Names(const TPair* entry, const TBrik* player)
 }
 
 } // namespace
+
+void ShowFixedPairs(TListView& list)
+{
+    list.OnCaption = [](const TBaseClass* data) {
+        return QString::number(static_cast<const TPair*>(data)->Tour);
+    };
+    list.OnData = [](const TBaseClass* data) {
+        const auto* entry = static_cast<const TPair*>(data);
+        return QStringList{entry->Number1(), entry->FIO1(), entry->Number2(), entry->FIO2()};
+    };
+}
 
 TFixedPairs::TFixedPairs(TListView& prohibit, TListView& forced, TAppHandle* Log)
     : FProhibit(prohibit), FForced(forced), FLog(Log)

@@ -9,6 +9,9 @@ class TBrik;
 class TListView;
 class TPair;
 
+// Row texts of a fixed-pairs list: the round, then each player's catalog number and name.
+void ShowFixedPairs(TListView& list);
+
 class TFixedPairs
 {
 public:
