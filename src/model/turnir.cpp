@@ -3,6 +3,8 @@
 #include "catalog/catalogsync.h"
 #include "model/logfile.h"
 #include "model/numbertext.h"
+#include "pairing/fixedpairs.h"
+#include "pairing/pairmaker.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -59,6 +61,7 @@ TTurnir::TTurnir(TDialogService* dialogs)
     for (TListView* fixed : {&FProhibit, &FForced}) {
         fixed->ListType = "TPair";
         fixed->SetWidths({4, 4, 9, 6, 9});
+        ShowFixedPairs(*fixed);
     }
     FPairs.SaveName = "Турнирные пары";
     FPairs.ListType = "TPair";
@@ -156,6 +159,26 @@ void TTurnir::PlayersOK()
     WMPlayersCount(FPlayers.RowCount());
 }
 
+// ---- pairing
+
+void TTurnir::MakePairs()
+{
+    TPairMaker(*this).MakePairs();
+}
+
+void TTurnir::SortAndNumerate()
+{
+    FStandingsOps.SortAndNumerate();
+    FPairs.RefreshAll();
+}
+
+void TTurnir::SetTableCount(int n)
+{
+    Setup.TableCount = n;
+    TableCount.Value = n;
+    WMTableCount(n);
+}
+
 // ---- messages
 
 TBrik* TTurnir::ParticipantOf(int number) const
@@ -223,6 +246,25 @@ int TTurnir::BrikDelete(TBrik* participant)
         return 0;
     FCatalog.SetChecked(entry, false);
     return 1;
+}
+
+void TTurnir::WMAddProhibitPair(std::unique_ptr<TPair> pair)
+{
+    const auto result = TFixedPairs(FProhibit, FForced, this).AddProhibitPair(std::move(pair));
+    if (result.Place.Entry)
+        emit FixedPairSelected(result.Place.List, result.Place.Entry, !result.Added);
+}
+
+void TTurnir::WMAddForcedPair(std::unique_ptr<TPair> pair)
+{
+    const auto result = TFixedPairs(FProhibit, FForced, this).AddForcedPair(std::move(pair));
+    if (result.Place.Entry)
+        emit FixedPairSelected(result.Place.List, result.Place.Entry, !result.Added);
+}
+
+void TTurnir::WMPlayerDelete(TBrik* player)
+{
+    TFixedPairs(FProhibit, FForced, this).PlayerDelete(player);
 }
 
 void TTurnir::WMTourCount(int n)

@@ -98,6 +98,14 @@ public:
     bool LoadTurnir(const QString& FName);
     QString SavingName() const;
 
+    // Pairing.
+    // miMakePairsClick's work: pairs the current round, seats it, reports every step.
+    void MakePairs();
+    // Re-sorts and renumbers the standings and refreshes the pairs.
+    void SortAndNumerate();
+    // The table count of the header, its stored value and the header text.
+    void SetTableCount(int n);
+
     // Messages.
     void WMPlayerChange(TPlayer* player) override;
     void WMPairChange(TPair* pair, int which) override;
@@ -109,6 +117,9 @@ public:
     // A participant deleted from the participants list: 1 when the catalog took it over
     // (unchecking its entry), 0 when the caller removes the participant itself.
     int BrikDelete(TBrik* participant);
+    void WMAddProhibitPair(std::unique_ptr<TPair> pair) override;
+    void WMAddForcedPair(std::unique_ptr<TPair> pair) override;
+    void WMPlayerDelete(TBrik* player) override;
     std::intptr_t Perform(int message, std::intptr_t wParam) override;
     void WMTourCount(int n);
     void WMTableCount(int n);
@@ -122,6 +133,9 @@ signals:
     void TourChanged();
     void Loaded();
     void TeamCountChanged(int n);
+    // An entry of a fixed-pairs list to select: the one just added, or the one that a new
+    // entry conflicted with (that one also to be scrolled into view).
+    void FixedPairSelected(TListView* list, TPair* entry, bool conflict);
 
 private:
     TBrik* ParticipantOf(int number) const;

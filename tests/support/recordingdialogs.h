@@ -25,6 +25,14 @@ public:
     // Answers given in order; when none is left, the first button answers.
     QList<TAnswer> Answers;
 
+    QStringList MessageTexts() const
+    {
+        QStringList texts;
+        for (const TShown& shown : Messages)
+            texts.append(shown.Text);
+        return texts;
+    }
+
     void ShowMessage(const QString& text, const QString& caption) override
     {
         Messages.append({text, caption, TButtons::Ok});

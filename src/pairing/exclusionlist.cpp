@@ -1,0 +1,60 @@
+#include "exclusionlist.h"
+
+#include "model/listview.h"
+
+#include <QStringList>
+#include <algorithm>
+
+std::uint64_t TExclusionList::Key(int first, int second)
+{
+    const int low = std::min(first, second), high = std::max(first, second);
+    return (std::uint64_t(std::uint32_t(low)) << 32) | std::uint32_t(high);
+}
+
+std::uint64_t TExclusionList::Key(const TPair& pair)
+{
+    return Key(pair.First ? pair.First->CatalogNumber : 0, pair.Second ? pair.Second->CatalogNumber : 0);
+}
+
+void TExclusionList::AddCodes(const QString& text)
+{
+    const QStringList lines = text.split("\r\n", Qt::SkipEmptyParts);
+    for (const QString& code : lines) {
+        // A code is NumberCode(low) + NumberCode(high): eight characters, one per byte.
+        if (code.size() != 8)
+            continue;
+        std::uint64_t key = 0;
+        bool valid = true;
+        for (QChar c : code) {
+            const int byte = c.unicode() - 48;
+            valid = valid && byte >= 0 && byte <= 0xFF;
+            key = (key << 8) | std::uint64_t(byte & 0xFF);
+        }
+        if (valid)
+            FKeys.insert(key);
+    }
+}
+
+void TExclusionList::Add(const TPair& pair)
+{
+    FKeys.insert(Key(pair));
+}
+
+void TExclusionList::Remove(const TPair& pair)
+{
+    FKeys.erase(Key(pair));
+}
+
+bool TExclusionList::Contains(const TPair& pair) const
+{
+    return FKeys.count(Key(pair)) > 0;
+}
+
+QString GetPairsByTour(const TListView& pairs, int Tour, int CurrentTour)
+{
+    QStringList codes;
+    for (const TPair* pair : TRecords<TPair>(pairs))
+        if (pair->Active() && (Tour == 0 || pair->Tour == CurrentTour))
+            codes.append(pair->ShortCode());
+    return codes.join("\r\n");
+}

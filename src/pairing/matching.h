@@ -1,0 +1,53 @@
+#pragma once
+// Maximum matching in a general graph (Edmonds' blossom algorithm), kept up to date while the
+// pairing search takes vertices out and puts them back. It answers the one question that lets
+// the search skip a hopeless branch: can the players left all be paired?
+#include <cstdint>
+#include <vector>
+
+class TMatching
+{
+public:
+    // Vertices 0 .. count-1, every two of them joined, all present, none matched.
+    explicit TMatching(int count);
+
+    int Count() const { return FCount; }
+    void Forbid(int a, int b);
+    bool Allowed(int a, int b) const;
+    bool Present(int v) const { return (FPresent[v >> 6] >> (v & 63)) & 1; }
+    int Mate(int v) const { return FMate[v]; }
+
+    // A maximum matching of the present vertices; returns the number left unmatched.
+    int Solve();
+    int ExposedCount() const;
+
+    // Takes the vertices out (one or two) when the rest can then be matched completely, and
+    // leaves such a matching. Otherwise changes nothing and returns false. Expects the
+    // present vertices to be matched but for at most one.
+    bool TakeOut(int a, int b = -1);
+    // Undoes a successful TakeOut: the two vertices return matched with each other, or the
+    // single one returns unmatched.
+    void PutBack(int a, int b = -1);
+
+private:
+    bool Edge(int a, int b) const { return (FAllowed[std::size_t(a) * FWords + (b >> 6)] >> (b & 63)) & 1; }
+    void SetPresent(int v, bool on);
+    // Grows an alternating tree from root; on reaching another unmatched vertex flips the
+    // path and returns true.
+    bool Augment(int root);
+    // An unmatched neighbour of the outer vertex v, made v's child; -1 when there is none.
+    int ExposedNeighbour(int v);
+    int CommonBase(int a, int b);
+    void MarkPath(int v, int base, int child);
+    void Match(int a, int b);
+
+    int FCount;
+    int FWords;
+    std::vector<std::uint64_t> FAllowed;
+    std::vector<std::uint64_t> FPresent;
+    std::vector<int> FMate;
+    // Search state of Augment.
+    std::vector<int> FParent, FBase, FQueue;
+    std::vector<char> FInTree, FInBlossom, FOnPath;
+    std::vector<std::uint64_t> FExposed;
+};

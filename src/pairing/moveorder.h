@@ -1,0 +1,24 @@
+#pragma once
+// Who moves first: the player who has moved first more often than the opponent gives way.
+#include <QHash>
+
+class TBrik;
+class TListView;
+class TPair;
+
+class TMoveOrder
+{
+public:
+    // Balances from the pairs with both players of the rounds before Tour.
+    TMoveOrder(const TListView& pairs, int Tour);
+
+    // +1 for every game moved first, -1 for every game moved second.
+    int Balance(const TBrik* player) const;
+    // The order-of-move rule: swaps the players when the first one's balance is greater.
+    // Equal balances keep the order, so the higher placed player stays first.
+    void ChangeBriks(TPair& pair) const;
+
+private:
+    int FTour;
+    QHash<int, int> FBalance;
+};

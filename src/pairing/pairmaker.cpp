@@ -1,0 +1,174 @@
+#include "pairmaker.h"
+
+#include "model/logfile.h"
+#include "model/turnir.h"
+#include "pairing/fixedpairs.h"
+#include "pairing/moveorder.h"
+#include "pairing/pointgroups.h"
+#include "pairing/swisssearch.h"
+#include "pairing/tableassignment.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+class TPairingError : public std::runtime_error
+{
+public:
+    explicit TPairingError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+} // namespace
+
+TPairMaker::TPairMaker(TTurnir& turnir) : FTurnir(turnir), FTour(turnir.CurrentTour()) {}
+
+void TPairMaker::Report(int indent, const QString& text, bool newLine)
+{
+    AddToReport(indent, text, FTurnir.ReportPair, newLine);
+}
+
+void TPairMaker::MakePairs()
+{
+    Start();
+    try {
+        TakePlayers();
+        AddFakePairs();
+        AddForcedPairs();
+        if (Search()) {
+            AssignTables();
+        } else {
+            Report(0, "Не удалось создать пару.", true);
+            FTurnir.Dialogs().ShowMessage("Не удалось создать пару. Проверьте условия.");
+        }
+    } catch (const std::exception& failure) {
+        Report(0, QString::fromStdString(failure.what()), true);
+        FTurnir.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
+    }
+    FTurnir.SortAndNumerate();
+}
+
+void TPairMaker::Start()
+{
+    FTurnir.TourFinished.Value = 0;
+    Report(0, "Новый тур: " + QString::number(FTour), true);
+    FExclusions.AddCodes(GetPairsByTour(FTurnir.Pairs(), 0, FTour));
+    FExclusions.AddCodes(
+        TFixedPairs(FTurnir.ProhibitPairs(), FTurnir.ForcedPairs(), &FTurnir).GetUniquePair(FTour));
+    FPairNum = 1;
+}
+
+void TPairMaker::TakePlayers()
+{
+    // The players in the standings order after the round before.
+    FTurnir.StandingsOps().SortAndNumerate(FTour - 1);
+    const TListView& standings = FTurnir.Standings();
+    for (int row = 0; row < standings.RowCount(); ++row) {
+        TPlayer* record = standings.RowAs<TPlayer>(row);
+        if (record->Tour != FTour - 1)
+            continue;
+        if (!record->Player)
+            throw TPairingError("Нет участника с записью " + record->GetID() + " тура " +
+                                QString::number(record->Tour));
+        if (FRecordOf.contains(record->Player->CatalogNumber))
+            throw TPairingError("Игрок " + record->Player->FIO + " дважды в положении тура " +
+                                QString::number(record->Tour));
+        FRecordOf.insert(record->Player->CatalogNumber, record);
+        FInList.insert(record->Player->CatalogNumber);
+        FStandings.push_back(record);
+    }
+    FListOfPlayers = FStandings;
+}
+
+bool TPairMaker::InList(const TBrik* player) const
+{
+    return player && FInList.contains(player->CatalogNumber);
+}
+
+void TPairMaker::RemoveFromList(const TBrik* player)
+{
+    FInList.remove(player->CatalogNumber);
+    std::erase_if(FListOfPlayers,
+                  [&](const TPlayer* p) { return p->Player->CatalogNumber == player->CatalogNumber; });
+}
+
+double TPairMaker::PointsOf(const TBrik* player) const
+{
+    const TPlayer* record = FRecordOf.value(player->CatalogNumber);
+    return record ? record->Points() : 0;
+}
+
+void TPairMaker::Append(std::unique_ptr<TPair> pair)
+{
+    pair->Number = FTurnir.Pairs().Count();
+    pair->PairNum = FPairNum++;
+    FTurnir.Pairs().AddData(std::move(pair));
+}
+
+void TPairMaker::AddFakePairs()
+{
+    for (TPlayer* record : FStandings) {
+        if (record->Status == 0 || !InList(record->Player))
+            continue;
+        // An absence is not a bye: the free pair is not active and never excludes anything.
+        auto pair = std::make_unique<TPair>(&FTurnir);
+        pair->Tour = FTour;
+        pair->First = record->Player;
+        pair->Status = 1;
+        pair->Points1 = record->Points();
+        pair->TableNum = 0;
+        RemoveFromList(record->Player);
+        Append(std::move(pair));
+    }
+}
+
+void TPairMaker::AddForcedPairs()
+{
+    const TMoveOrder moveOrder(FTurnir.Pairs(), FTour);
+    const TListView& forced = FTurnir.ForcedPairs();
+    for (int row = 0; row < forced.RowCount(); ++row) {
+        const TPair* entry = forced.RowAs<TPair>(row);
+        if (entry->Tour != FTour || !InList(entry->First) || (entry->Second && !InList(entry->Second)))
+            continue;
+        auto pair = std::make_unique<TPair>(&FTurnir);
+        pair->ReadString(entry->WriteString());
+        RemoveFromList(entry->First);
+        if (entry->Second) {
+            RemoveFromList(entry->Second);
+            moveOrder.ChangeBriks(*pair);
+        } else {
+            pair->SetScore(0); // a forced bye, with the technical win
+        }
+        pair->Points1 = PointsOf(pair->First);
+        if (pair->Second)
+            pair->Points2 = PointsOf(pair->Second);
+        FExclusions.Add(*pair);
+        FForcedMade.push_back(pair.get());
+        Append(std::move(pair));
+    }
+}
+
+bool TPairMaker::Search()
+{
+    const auto taking = [&](const TPlayer* record) { return record->Status != 1 && InList(record->Player); };
+    MarkUp(FStandings, taking);
+    MarkDown(FStandings, taking);
+    const TPointGroups groups(FListOfPlayers, FTurnir.Setup.PairSystem);
+    const TMoveOrder moveOrder(FTurnir.Pairs(), FTour);
+    TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &moveOrder, &FTurnir,
+                         &FTurnir.Pairs(), &FTurnir.ReportPair});
+    const bool paired = search.SearchPairs(FPairNum);
+    FSearchMade = search.Made();
+    return paired;
+}
+
+void TPairMaker::AssignTables()
+{
+    const std::vector<TPair*> sequence = SeatingOrder(FForcedMade, FSearchMade, FTour);
+    if (sequence.empty())
+        return;
+    const int pairs = int(sequence.size());
+    if (FTurnir.Setup.TableCount < pairs)
+        FTurnir.SetTableCount(std::min(pairs, MaxTableCount));
+    TTableAssignment(FTurnir.Pairs()).AssignTables(sequence, FTurnir.Setup.TableCount);
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The command "Создать пары" on a tournament: free pairs of absent players, the forced pairs
+// of the round, the search, the tables, and the pairing report of every step.
+#include "pairing/exclusionlist.h"
+
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <vector>
+
+class TBrik;
+class TPair;
+class TPlayer;
+class TTurnir;
+
+class TPairMaker
+{
+public:
+    explicit TPairMaker(TTurnir& turnir);
+
+    // miMakePairsClick without its button: pairs round CurrentTour(). A failure ends in the
+    // report and one message; the standings are re-sorted whatever happens.
+    void MakePairs();
+
+    // The steps of MakePairs, in order, for callers that run them one by one.
+    // TourFinished := 0, the report's first line and the exclusion list.
+    void Start();
+    // ListOfPlayers := the players of the standings of round n - 1, top to bottom.
+    void TakePlayers();
+    void AddFakePairs();
+    void AddForcedPairs();
+    // MarkUp, MarkDown, the candidate lists and the search; false when no pairing exists.
+    bool Search();
+    void AssignTables();
+
+    int Tour() const { return FTour; }
+    int PairNum() const { return FPairNum; }
+    const std::vector<TPlayer*>& Standings() const { return FStandings; }
+    const std::vector<TPlayer*>& ListOfPlayers() const { return FListOfPlayers; }
+    TExclusionList& Exclusions() { return FExclusions; }
+    const std::vector<TPair*>& ForcedMade() const { return FForcedMade; }
+    const std::vector<TPair*>& SearchMade() const { return FSearchMade; }
+
+private:
+    void Report(int indent, const QString& text, bool newLine);
+    bool InList(const TBrik* player) const;
+    void RemoveFromList(const TBrik* player);
+    double PointsOf(const TBrik* player) const;
+    void Append(std::unique_ptr<TPair> pair);
+
+    TTurnir& FTurnir;
+    int FTour;
+    int FPairNum = 1;
+    TExclusionList FExclusions;
+    std::vector<TPlayer*> FStandings;
+    std::vector<TPlayer*> FListOfPlayers;
+    QHash<int, TPlayer*> FRecordOf;
+    QSet<int> FInList;
+    std::vector<TPair*> FForcedMade;
+    std::vector<TPair*> FSearchMade;
+};
+
+// The largest table count the tournament header accepts.
+constexpr int MaxTableCount = 300;

@@ -1,0 +1,164 @@
+#include "swisssearch.h"
+
+#include "model/listview.h"
+#include "model/logfile.h"
+#include "pairing/exclusionlist.h"
+#include "pairing/moveorder.h"
+#include "pairing/pointgroups.h"
+
+#include <QHash>
+
+TSwissSearch::TSwissSearch(const TContext& context)
+    : FContext(context), FPlayers(*context.Players), FRemaining(FPlayers.size(), 1),
+      FRemainingCount(int(FPlayers.size())), FMatching(int(FPlayers.size()))
+{
+    QHash<int, std::vector<int>> places;
+    for (int i = 0; i < int(FPlayers.size()); ++i)
+        places[FPlayers[i]->Player->CatalogNumber].push_back(i);
+    FContext.Exclusions->ForEach([&](int low, int high) {
+        const auto a = places.constFind(low), b = places.constFind(high);
+        if (a == places.cend() || b == places.cend())
+            return;
+        for (int i : *a)
+            for (int j : *b)
+                if (i != j)
+                    FMatching.Forbid(i, j);
+    });
+    FHopeless = FMatching.Solve() > FRemainingCount % 2;
+}
+
+void TSwissSearch::Report(int indent, const QString& text, bool newLine)
+{
+    AddToReport(indent, text, *FContext.Report, newLine);
+}
+
+QString TSwissSearch::Name(int i) const
+{
+    return FPlayers[i]->Player->FIO;
+}
+
+void TSwissSearch::Append(std::unique_ptr<TPair> q)
+{
+    q->Number = FContext.Pairs->Count();
+    FMade.push_back(q.get());
+    FContext.Pairs->AddData(std::move(q));
+}
+
+bool TSwissSearch::SearchPairs(int pairNum)
+{
+    return Level(pairNum, 0);
+}
+
+bool TSwissSearch::Level(int p, int from)
+{
+    if (FRemainingCount == 0) {
+        Report(0, "построение пар окончено успешно", true);
+        return true;
+    }
+    auto q = std::make_unique<TPair>(FContext.AppHandle);
+    q->Tour = FContext.Tour;
+    q->Status = 0;
+    Report(p, "пара: " + QString::number(p), true);
+    if (FRemainingCount % 2 != 0)
+        return ByeLevel(p, from, std::move(q));
+    return PairLevel(p, from, std::move(q));
+}
+
+bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
+{
+    Report(p, "нечетное количество игроков, ищем непарного игрока: ", true);
+    for (int c = int(FPlayers.size()) - 1; c >= 0; --c) {
+        if (!FRemaining[c])
+            continue;
+        q->First = FPlayers[c]->Player;
+        q->Second = nullptr;
+        q->Points1 = FPlayers[c]->Points();
+        q->SetScore(0);
+        Report(p, "проверяем : " + Name(c) + "...", false);
+        if (FContext.Exclusions->Contains(*q)) {
+            Report(0, "--- не подходит", true);
+            continue;
+        }
+        if (FHopeless || !FMatching.TakeOut(c)) {
+            Report(0, "--- не подходит, остальных игроков не разбить на пары", true);
+            continue;
+        }
+        Report(0, " подходит", true);
+        FRemaining[c] = 0;
+        --FRemainingCount;
+        FContext.Exclusions->Add(*q);
+        if (Level(p + 1, from)) {
+            Report(0, "удалось построить пары", true);
+            q->TableNum = 0;
+            q->PairNum = p;
+            Append(std::move(q));
+            return true;
+        }
+        Report(p, "построение пар - неудача при выборе одиночного игрока " + Name(c), true);
+        FContext.Exclusions->Remove(*q);
+        FRemaining[c] = 1;
+        ++FRemainingCount;
+        FMatching.PutBack(c);
+    }
+    return false;
+}
+
+bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
+{
+    int f = from;
+    while (!FRemaining[f])
+        ++f;
+    TPlayer* first = FPlayers[f];
+    FRemaining[f] = 0;
+    --FRemainingCount;
+    q->First = first->Player;
+    bool anyCandidate = false;
+    const bool paired = FContext.Groups->ForEachCandidate(f, [&](int c) {
+        if (!FRemaining[c])
+            return false;
+        anyCandidate = true;
+        TPlayer* candidate = FPlayers[c];
+        q->First = first->Player;
+        q->Second = candidate->Player;
+        Report(p, Name(f) + " - ", true);
+        Report(0, Name(c) + "...", false);
+        if (FContext.Exclusions->Contains(*q)) {
+            Report(0, " не подходит, такая пара была или запрещена", false);
+            return false;
+        }
+        FContext.MoveOrder->ChangeBriks(*q);
+        if (FHopeless || !FMatching.TakeOut(f, c)) {
+            Report(0, " не подходит, остальных игроков не разбить на пары", false);
+            return false;
+        }
+        Report(0, " подходит", false);
+        FRemaining[c] = 0;
+        --FRemainingCount;
+        FContext.Exclusions->Add(*q);
+        if (Level(p + 1, f + 1)) {
+            const bool swapped = q->First == candidate->Player;
+            q->Points1 = (swapped ? candidate : first)->Points();
+            q->Points2 = (swapped ? first : candidate)->Points();
+            q->PairNum = p;
+            Report(0,
+                   "сформирована пара " + q->First->FIO + " - " + q->Second->FIO + " на тур " +
+                       QString::number(FContext.Tour),
+                   true);
+            Append(std::move(q));
+            return true;
+        }
+        Report(p, "пара " + QString::number(p) + " отменена", true);
+        FContext.Exclusions->Remove(*q);
+        FRemaining[c] = 1;
+        ++FRemainingCount;
+        FMatching.PutBack(f, c);
+        return false;
+    });
+    if (!anyCandidate)
+        Report(0, " нет кандидатов для пары", false);
+    if (!paired) {
+        FRemaining[f] = 1;
+        ++FRemainingCount;
+    }
+    return paired;
+}

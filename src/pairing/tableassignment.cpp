@@ -1,0 +1,167 @@
+#include "tableassignment.h"
+
+#include "model/listview.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+// A depth-first walk of the injective assignments in the enumeration order. A branch is left
+// as soon as its partial total plus the least the remaining rows can add reaches the best
+// total: nothing below it could be strictly smaller, so the result is the full enumeration's.
+class TBlockSearch
+{
+public:
+    explicit TBlockSearch(const TCostMatrix& cost)
+        : FCost(cost), FRows(int(cost.size())), FTables(FRows ? int(cost[0].size()) : 0), FUsed(FTables),
+          FCurrent(FRows), FLeast(FRows + 1, 0)
+    {
+        for (int k = FRows - 1; k >= 0; --k) {
+            long long least = LLONG_MAX;
+            for (int c : FCost[k])
+                least = std::min(least, (long long)c * c);
+            FLeast[k] = FLeast[k + 1] + least;
+        }
+    }
+
+    std::vector<int> Run()
+    {
+        Place(0, 0);
+        return FBest;
+    }
+
+private:
+    void Place(int row, long long total)
+    {
+        if (row == FRows) {
+            if (FBestTotal < 0 || total < FBestTotal) {
+                FBestTotal = total;
+                FBest = FCurrent;
+            }
+            return;
+        }
+        for (int t = 0; t < FTables; ++t) {
+            if (FUsed[t])
+                continue;
+            const long long cost = (long long)FCost[row][t] * FCost[row][t];
+            if (FBestTotal >= 0 && total + cost + FLeast[row + 1] >= FBestTotal)
+                continue;
+            FUsed[t] = 1;
+            FCurrent[row] = t;
+            Place(row + 1, total + cost);
+            FUsed[t] = 0;
+        }
+    }
+
+    const TCostMatrix& FCost;
+    int FRows, FTables;
+    std::vector<char> FUsed;
+    std::vector<int> FCurrent, FBest;
+    std::vector<long long> FLeast;
+    long long FBestTotal = -1;
+};
+
+bool Contains(const TPair* pair, const TBrik* player)
+{
+    return (pair->First && pair->First->CatalogNumber == player->CatalogNumber) ||
+           (pair->Second && pair->Second->CatalogNumber == player->CatalogNumber);
+}
+
+} // namespace
+
+std::vector<int> SearchTableAssignment(const TCostMatrix& cost)
+{
+    return TBlockSearch(cost).Run();
+}
+
+std::vector<TPair*> SeatingOrder(const std::vector<TPair*>& forced, const std::vector<TPair*>& search,
+                                 int Tour)
+{
+    const auto byBoard = [](std::vector<TPair*> pairs, bool increasing) {
+        std::erase_if(pairs, [](const TPair* p) { return !p->NeedTable(); });
+        std::stable_sort(pairs.begin(), pairs.end(), [&](const TPair* a, const TPair* b) {
+            return increasing ? a->PairNum < b->PairNum : a->PairNum > b->PairNum;
+        });
+        return pairs;
+    };
+    const bool odd = Tour % 2 != 0;
+    std::vector<TPair*> sequence = odd ? byBoard(search, true) : byBoard(forced, true);
+    const std::vector<TPair*> rest = odd ? byBoard(forced, false) : byBoard(search, false);
+    sequence.insert(sequence.end(), rest.begin(), rest.end());
+    return sequence;
+}
+
+TTableAssignment::TTableAssignment(const TListView& pairs)
+{
+    for (const TPair* pair : TRecords<TPair>(pairs)) {
+        if (pair->First)
+            FPairsOf[pair->First->CatalogNumber].push_back(pair);
+        if (pair->Second && (!pair->First || pair->Second->CatalogNumber != pair->First->CatalogNumber))
+            FPairsOf[pair->Second->CatalogNumber].push_back(pair);
+    }
+}
+
+const std::vector<const TPair*>& TTableAssignment::PairsOf(const TBrik* player) const
+{
+    static const std::vector<const TPair*> none;
+    if (!player)
+        return none;
+    const auto it = FPairsOf.constFind(player->CatalogNumber);
+    return it == FPairsOf.cend() ? none : *it;
+}
+
+int TTableAssignment::GetUsedTable(const TBrik* Brik1, const TBrik* Brik2, int TableNum) const
+{
+    int count = 0;
+    for (const TPair* pair : PairsOf(Brik1))
+        count += pair->TableNum == TableNum;
+    for (const TPair* pair : PairsOf(Brik2))
+        if (!Brik1 || !Contains(pair, Brik1))
+            count += pair->TableNum == TableNum;
+    return count;
+}
+
+std::vector<TTableAssignment::TBlock> TTableAssignment::Blocks(int pairCount, int tableCount)
+{
+    std::vector<TBlock> blocks;
+    for (int P = pairCount, T = tableCount; P > 0;) {
+        const int B = P > 16 ? 8 : (P >= 8 ? P / 2 : P);
+        // The share of the tables in extended precision, truncated toward zero.
+        int Tb = int((long double)T / (long double)P * (long double)B);
+        Tb = std::clamp(Tb, B, B + 2);
+        blocks.push_back({B, Tb});
+        P -= B;
+        T -= Tb;
+    }
+    return blocks;
+}
+
+void TTableAssignment::AssignTables(const std::vector<TPair*>& sequence, int tableCount,
+                                    const TBlockSolver& solver) const
+{
+    int offset = 0;
+    std::size_t next = 0;
+    for (const TBlock& block : Blocks(int(sequence.size()), tableCount)) {
+        TCostMatrix cost(block.Pairs, std::vector<int>(block.Tables, 0));
+        for (int k = 0; k < block.Pairs; ++k) {
+            const TPair* pair = sequence[next + k];
+            const TBrik* first = pair->First;
+            const TBrik* second = pair->Second;
+            const auto count = [&](const TPair* used) {
+                if (used->TableNum > offset && used->TableNum <= offset + block.Tables)
+                    ++cost[k][used->TableNum - offset - 1];
+            };
+            for (const TPair* used : PairsOf(first))
+                count(used);
+            for (const TPair* used : PairsOf(second))
+                if (!Contains(used, first))
+                    count(used);
+        }
+        const std::vector<int> tables = solver(cost);
+        for (int k = 0; k < block.Pairs; ++k)
+            sequence[next + k]->TableNum = offset + tables[k] + 1;
+        next += block.Pairs;
+        offset += block.Tables;
+    }
+}

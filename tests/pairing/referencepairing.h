@@ -1,0 +1,15 @@
+#pragma once
+// Plain implementations of the pairing command as written: candidate lists built as texts,
+// the exhaustive depth-first search, the full enumeration of table assignments. The fast
+// engine is held against them.
+#include "pairing/tableassignment.h"
+
+class TTurnir;
+
+// The pairing command with the reference search and table enumeration; the steps before
+// the search are the engine's own.
+void ReferenceMakePairs(TTurnir& t);
+
+// Every injective assignment in order, keeping the first of the smallest total; stops at a
+// zero total.
+std::vector<int> ReferenceTableAssignment(const TCostMatrix& cost);
