@@ -1,5 +1,6 @@
 #include "htmlratings.h"
 
+#include <algorithm>
 #include <cmath>
 
 double THtmlRatings::ExpectedScore(double r, double ropp)

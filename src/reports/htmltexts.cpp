@@ -30,6 +30,9 @@ QString HtmlEscape(const QString& text)
 
 QString FixedText(double value, int width, int decimals)
 {
+    // A negative zero would show as "-0.000".
+    if (value == 0)
+        value = 0;
     return QString::asprintf("%*.*f", width, decimals, value);
 }
 

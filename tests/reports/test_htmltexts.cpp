@@ -80,6 +80,7 @@ TEST(HtmlTexts, FixedAndWholeNumbersIgnoreTheLocale)
     EXPECT_EQ(FixedText(1612.4, 1, 0), "1612");
     EXPECT_EQ(FixedText(5.5, 6, 3), " 5.500");
     EXPECT_EQ(FixedText(-7.5, 6, 3), "-7.500");
+    EXPECT_EQ(FixedText(-0.0, 6, 3), " 0.000");
     EXPECT_EQ(FixedText(1.6, 1, 4), "1.6000");
     EXPECT_EQ(FixedText(6.5, 0, 1), "6.5");
     EXPECT_EQ(WholeText(1612.9), "1612");
