@@ -1,0 +1,75 @@
+#pragma once
+// The static HTML site of a tournament: a two-frame start page, a menu, a stylesheet, a page
+// per participant, standings and pairings of every planned round, the cross table and the
+// places by round. It works on a snapshot of the tournament and never changes a record.
+#include "model/dialogservice.h"
+#include "model/records.h"
+#include "reports/htmllookup.h"
+#include "reports/htmlratings.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class THtmlPage;
+
+class TReporterHTML
+{
+public:
+    // Stores the snapshot (the lists are borrowed) and makes the participants' folder with
+    // every folder above it. ADir ends with a separator.
+    TReporterHTML(TDialogService& dialogs, const QString& ADir, const QString& ATitle, const QDate& ADate,
+                  int CntPlayers, int Tours, int ATournirMode, std::vector<TBrik*> APlayers,
+                  std::vector<TPair*> APairsDB, std::vector<TPlayer*> APlayTours);
+    ~TReporterHTML();
+
+    // Writes every page and tells the user how it went; the success question may open the folder.
+    bool TryReportHTML();
+
+    QString Dir;
+    QString Title;
+    QDate Date;
+    int NTours = 0;
+    int NPlayers = 0;
+    int TournirMode = 0;
+    std::vector<TBrik*> Players;
+    std::vector<TPlayer*> PlayTours;
+    std::vector<TPair*> PairsDB;
+    QString PlayersLocalDir;
+    QString PlayersDir;
+    THtmlRatings Ratings;
+    // The time the footers name.
+    QDateTime Now = QDateTime::currentDateTime();
+
+private:
+    void CalcRatings();
+    void WriteStyleSheet();
+    void WriteIndex();
+    void WriteMenu();
+    void WritePlayerPage(const TBrik& p);
+    void WriteRanking(int n);
+    void WritePairings(int n);
+    void WriteCrossTable();
+    void WriteRanks();
+
+    void WritePageHead(THtmlPage& page, const QString& title) const;
+    void WritePageHeader(THtmlPage& page, const QString& title) const;
+    void WritePageFooter(THtmlPage& page) const;
+    void WriteGameRow(THtmlPage& page, const TBrik& p, const THtmlGame& game, const TPlayer& s) const;
+    void WriteStandingCells(THtmlPage& page, int place, const TPlayer& s) const;
+    void WriteStandingHeading(THtmlPage& page, int rounds) const;
+
+    QString SetsText(int diff) const;
+    QString PlayerLink(const TBrik& p) const;
+    // A link to the opponent's page with the game, seen from the other player, as its tooltip.
+    QString GameLink(const THtmlGame& game, const QString& text) const;
+
+    void MakeFolder(const QString& folder) const;
+    void Save(const THtmlPage& page, const QString& relativePath) const;
+    void SaveBytes(const QByteArray& bytes, const QString& relativePath) const;
+
+    TDialogService& FDialogs;
+    std::unique_ptr<THtmlLookup> FLookup;
+};

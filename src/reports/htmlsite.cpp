@@ -1,0 +1,49 @@
+#include "htmlsite.h"
+
+#include "model/turnir.h"
+#include "reports/htmlreporter.h"
+
+#include <QDir>
+
+namespace {
+
+QString FileNameSafe(const QString& name)
+{
+    QString result = name;
+    for (QChar& c : result)
+        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+            c = '_';
+    return result;
+}
+
+template <class T> std::vector<T*> Records(const TListView& list, bool shownOnly)
+{
+    std::vector<T*> records;
+    if (shownOnly) {
+        for (int row = 0; row < list.RowCount(); ++row)
+            records.push_back(list.RowAs<T>(row));
+    } else {
+        for (T* record : TRecords<T>(list))
+            records.push_back(record);
+    }
+    return records;
+}
+
+} // namespace
+
+QString HtmlSiteDir(const QString& programDir, const QString& name, const QDate& date)
+{
+    const QString folder = date.toString("yyyyMMdd") + "(" + FileNameSafe(name) + ")";
+    return QDir(programDir).filePath("report/" + folder) + "/";
+}
+
+THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir)
+{
+    const TTurnirSetup& setup = turnir.Setup;
+    const QString dir = HtmlSiteDir(programDir, setup.Name, setup.Date.date());
+    TReporterHTML reporter(turnir.Dialogs(), dir, setup.Name, setup.Date.date(), turnir.Players().RowCount(),
+                           setup.TourCount, setup.TurnirMode, Records<TBrik>(turnir.Players(), true),
+                           Records<TPair>(turnir.Pairs(), false),
+                           Records<TPlayer>(turnir.Standings(), false));
+    return {reporter.TryReportHTML(), reporter.Dir};
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The "HTML" command without a window: the site of the open tournament in its own folder
+// under the program's folder, with the outcome told through the tournament's dialogs.
+#include <QDate>
+#include <QString>
+
+class TTurnir;
+
+struct THtmlSiteResult
+{
+    bool Ok = false;
+    // The site's folder, ending with a separator; set also when writing failed.
+    QString Dir;
+};
+
+// programDir + "report/" + the tournament's saving name + "/". Characters a file name cannot
+// hold are replaced, so no tournament name leads out of "report".
+QString HtmlSiteDir(const QString& programDir, const QString& name, const QDate& date);
+
+THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir);
