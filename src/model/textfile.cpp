@@ -52,7 +52,9 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A write that the disk cut short can surface only when the buffer is flushed, and
+    // commit would still rename the cut file over the target: flush and check first.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }
