@@ -90,7 +90,12 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     ShowTour();
 }
 
-TForm1::~TForm1() = default;
+// The views show lists that FTurnir owns, and QWidget's destructor still lays them out after
+// the members are gone: the child widgets go while the lists are there.
+TForm1::~TForm1()
+{
+    qDeleteAll(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+}
 
 // ---- building the window
 
