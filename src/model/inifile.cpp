@@ -10,8 +10,8 @@ QString Fold(const QString& name)
 QString Unquote(QString value)
 {
     value = value.trimmed();
-    if (value.size() >= 2 && ((value.startsWith('"') && value.endsWith('"')) ||
-                              (value.startsWith('\'') && value.endsWith('\''))))
+    if (value.size() >= 2 &&
+        ((value.startsWith('"') && value.endsWith('"')) || (value.startsWith('\'') && value.endsWith('\''))))
         value = value.mid(1, value.size() - 2);
     return value;
 }
@@ -133,4 +133,9 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
 {
     WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::AppendString(const QString& section, const QString& key, const QString& value)
+{
+    Append(Section(section), key, SingleLine(value));
 }

@@ -31,6 +31,8 @@ public:
     // Replaces the value of an existing key, else appends the entry.
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
+    // Appends the entry even when its key is there: records of a list may share a key.
+    void AppendString(const QString& section, const QString& key, const QString& value);
 
 private:
     struct TSection

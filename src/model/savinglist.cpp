@@ -50,8 +50,10 @@ TIniFile TSavingList::ToIni() const
             ini.WriteString(ValuesSection, (*text)->SectionName, (*text)->Value);
         } else {
             const TListView* list = std::get<TListView*>(item);
+            // Keys are not unique (a late entry's standings records all have 0): every
+            // record is written, as the loader reads every entry.
             for (const auto& record : list->FCollection())
-                ini.WriteString(list->SaveName, record->GetID(), record->WriteString());
+                ini.AppendString(list->SaveName, record->GetID(), record->WriteString());
         }
     }
     return ini;
