@@ -31,6 +31,7 @@ bool TIniFile::Parse(const QString& text)
 {
     FSections.clear();
     FSectionIndex.clear();
+    FLastSection = -1;
     bool clean = true;
     TSection* current = nullptr;
     const QStringList lines = text.split('\n');
@@ -76,20 +77,32 @@ const TIniFile::TSection* TIniFile::Find(const QString& section) const
 
 TIniFile::TSection& TIniFile::Section(const QString& section)
 {
+    if (FLastSection >= 0 && FSections[FLastSection].Name == section)
+        return FSections[FLastSection];
     const QString folded = Fold(section);
     const auto it = FSectionIndex.constFind(folded);
-    if (it != FSectionIndex.constEnd())
-        return FSections[*it];
-    FSectionIndex.insert(folded, int(FSections.size()));
-    FSections.push_back(TSection{section, {}, {}});
-    return FSections.back();
+    if (it != FSectionIndex.constEnd()) {
+        FLastSection = *it;
+    } else {
+        FLastSection = int(FSections.size());
+        FSectionIndex.insert(folded, FLastSection);
+        FSections.push_back(TSection{section, {}});
+    }
+    return FSections[FLastSection];
+}
+
+int TIniFile::TSection::IndexOf(const QString& key) const
+{
+    for (; Indexed < Entries.size(); ++Indexed) {
+        const QString folded = Fold(Entries[Indexed].Key);
+        if (!Index.contains(folded))
+            Index.insert(folded, int(Indexed));
+    }
+    return Index.value(Fold(key), -1);
 }
 
 void TIniFile::Append(TSection& section, const QString& key, const QString& value)
 {
-    const QString folded = Fold(key);
-    if (!section.Index.contains(folded))
-        section.Index.insert(folded, int(section.Entries.size()));
     section.Entries.push_back(TIniEntry{key, value});
 }
 
@@ -98,8 +111,8 @@ QString TIniFile::ReadString(const QString& section, const QString& key, const Q
     const TSection* s = Find(section);
     if (!s)
         return def;
-    const auto it = s->Index.constFind(Fold(key));
-    return it == s->Index.constEnd() ? def : Unquote(s->Entries[*it].Value);
+    const int index = s->IndexOf(key);
+    return index < 0 ? def : Unquote(s->Entries[index].Value);
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
@@ -123,9 +136,9 @@ bool TIniFile::SectionExists(const QString& section) const
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     TSection& s = Section(section);
-    const auto it = s.Index.constFind(Fold(key));
-    if (it != s.Index.constEnd())
-        s.Entries[*it].Value = SingleLine(value);
+    const int index = s.IndexOf(key);
+    if (index >= 0)
+        s.Entries[index].Value = SingleLine(value);
     else
         Append(s, key, SingleLine(value));
 }

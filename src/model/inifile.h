@@ -39,7 +39,11 @@ private:
     {
         QString Name;
         std::vector<TIniEntry> Entries;
-        QHash<QString, int> Index; // folded key -> first entry
+        // The first entry of a key, or -1. The index of folded keys is built by lookups,
+        // so that the long sections of records, never looked up, cost nothing.
+        int IndexOf(const QString& key) const;
+        mutable QHash<QString, int> Index;
+        mutable std::size_t Indexed = 0;
     };
     const TSection* Find(const QString& section) const;
     TSection& Section(const QString& section);
@@ -47,4 +51,5 @@ private:
 
     std::vector<TSection> FSections;
     QHash<QString, int> FSectionIndex;
+    int FLastSection = -1; // records are written to one section after another
 };

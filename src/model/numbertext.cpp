@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <cmath>
 
 QString NumberCode(int n)
 {
@@ -27,8 +28,25 @@ static QLocale StrictLocale()
     return locale;
 }
 
+namespace {
+
+// Plain integers, most numbers of a file, read without the locale.
+bool IsPlainInteger(const QString& text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (qsizetype i = text.startsWith('-') ? 1 : 0; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9')
+            return false;
+    return text != "-";
+}
+
+} // namespace
+
 double TextToFloat(const QString& text)
 {
+    if (IsPlainInteger(text))
+        return text.toInt();
     bool ok = false;
     const double value = StrictLocale().toDouble(NormalizeNumber(text), &ok);
     return ok ? value : 0.0;
@@ -57,6 +75,9 @@ QString FloatText(double value)
 {
     if (value == 0.0)
         return QStringLiteral("0"); // no "-0"
+    // Whole numbers of up to 15 digits print as the general format prints them, only faster.
+    if (std::abs(value) < 1e15 && value == std::trunc(value))
+        return QString::number(qint64(value));
     QString s = QString::number(value, 'g', 15);
     if (s.contains('e')) {
         // Exponent form as the general format writes it: 1E20, 1,5E-7.

@@ -11,9 +11,12 @@ TEST(NumberText, FloatsWriteWithTheLocaleAndReadWithEither)
         double Value;
         const char* Text;
     };
-    const TCase cases[] = {{QLocale::Russian, 2.5, "2,5"},       {QLocale::English, 2.5, "2.5"},
-                           {QLocale::Russian, 1500, "1500"},     {QLocale::English, -0.5, "-0.5"},
-                           {QLocale::Russian, 0.1 + 0.2, "0,3"}, {QLocale::English, 1234567.25, "1234567.25"}};
+    const TCase cases[] = {
+        {QLocale::Russian, 2.5, "2,5"},       {QLocale::English, 2.5, "2.5"},
+        {QLocale::Russian, 1500, "1500"},     {QLocale::English, -0.5, "-0.5"},
+        {QLocale::Russian, 0.1 + 0.2, "0,3"}, {QLocale::English, 1234567.25, "1234567.25"},
+        {QLocale::Russian, -1200, "-1200"},   {QLocale::English, 999999999999999, "999999999999999"},
+        {QLocale::Russian, 1e15, "1E15"}};
     for (const TCase& c : cases) {
         TLocaleGuard guard(c.Language);
         EXPECT_EQ(FloatText(c.Value), QString(c.Text));
@@ -22,6 +25,10 @@ TEST(NumberText, FloatsWriteWithTheLocaleAndReadWithEither)
         EXPECT_DOUBLE_EQ(TextToFloat(FloatText(c.Value)), c.Value);
         EXPECT_DOUBLE_EQ(TextToFloat("1 500"), 0); // no group separators
         EXPECT_DOUBLE_EQ(TextToFloat("abc"), 0);
+        EXPECT_DOUBLE_EQ(TextToFloat("-7"), -7);
+        EXPECT_DOUBLE_EQ(TextToFloat("0012"), 12);
+        EXPECT_DOUBLE_EQ(TextToFloat("1234567890"), 1234567890);
+        EXPECT_DOUBLE_EQ(TextToFloat("-"), 0);
         EXPECT_TRUE(IsFloatText("3,75"));
         EXPECT_FALSE(IsFloatText(""));
         EXPECT_EQ(TextToInt(" 12 "), 12);
