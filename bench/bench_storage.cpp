@@ -1,0 +1,159 @@
+// The storage bar: saving and loading the file of a 1000-player tournament after 11 rounds.
+#include "model/turnir.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int PlayerCount = 1000;
+constexpr int RoundCount = 11;
+
+// The records of a played tournament, made directly: every round random pairs with random
+// results, and the standings after it with places, as a saved tournament holds them.
+class TPlayedTournament
+{
+public:
+    explicit TPlayedTournament(unsigned seed) : FRandom(seed)
+    {
+        Turnir.Score().Initialize();
+        Turnir.Score().cbScoreClick(0);
+        Turnir.TourCount.Value = RoundCount;
+        Turnir.Setup.TourCount = RoundCount;
+        Turnir.Setup.Name = "Кубок города";
+        for (int i = 1; i <= PlayerCount; ++i) {
+            auto brik = std::make_unique<TBrik>();
+            brik->CatalogNumber = i;
+            brik->FIO = "Игрок " + QString::number(i);
+            brik->Rating = 1200 + i % 900;
+            brik->Federation = "RUS";
+            FPlayers.push_back(brik.get());
+            Turnir.Players().AddData(std::move(brik));
+        }
+        std::vector<double> points(PlayerCount + 1, 0);
+        AddStandings(0, points);
+        for (int n = 1; n <= RoundCount; ++n) {
+            PlayRound(n, points);
+            AddStandings(n, points);
+        }
+        Turnir.SetCurrentTour(RoundCount);
+        Turnir.TourFinished.Value = 1;
+    }
+
+    TTurnir Turnir;
+
+private:
+    void PlayRound(int n, std::vector<double>& points)
+    {
+        std::vector<TBrik*> order = FPlayers;
+        std::shuffle(order.begin(), order.end(), FRandom);
+        const int results = int(Turnir.Score().Current().size());
+        for (int i = 0; i + 1 < int(order.size()); i += 2) {
+            auto pair = std::make_unique<TPair>(&Turnir);
+            pair->Number = Turnir.Pairs().Count();
+            pair->PairNum = i / 2 + 1;
+            pair->Tour = n;
+            pair->TableNum = i / 2 + 1;
+            pair->First = order[i];
+            pair->Second = order[i + 1];
+            pair->Points1 = points[order[i]->CatalogNumber];
+            pair->Points2 = points[order[i + 1]->CatalogNumber];
+            pair->SetScore(std::uniform_int_distribution<int>(0, results - 1)(FRandom));
+            points[order[i]->CatalogNumber] += pair->Score1;
+            points[order[i + 1]->CatalogNumber] += pair->Score2;
+            Turnir.Pairs().AddData(std::move(pair));
+        }
+    }
+
+    void AddStandings(int n, const std::vector<double>& points)
+    {
+        std::vector<TBrik*> order = FPlayers;
+        std::stable_sort(order.begin(), order.end(), [&points](const TBrik* a, const TBrik* b) {
+            return points[a->CatalogNumber] > points[b->CatalogNumber];
+        });
+        int place = 0;
+        for (TBrik* player : order) {
+            auto record = std::make_unique<TPlayer>(&Turnir, Turnir.Standings().Count(), player);
+            record->Tour = n;
+            record->FPoints = 0;
+            record->FOldPoints = points[player->CatalogNumber];
+            record->KB = points[player->CatalogNumber] * 5;
+            record->ZB = points[player->CatalogNumber] * 3;
+            record->Ranking = ++place;
+            Turnir.Standings().AddData(std::move(record));
+        }
+    }
+
+    std::vector<TBrik*> FPlayers;
+    std::mt19937 FRandom;
+};
+
+TPlayedTournament& Played()
+{
+    static TPlayedTournament played(1000);
+    return played;
+}
+
+void CheckLoaded(benchmark::State& state, const TTurnir& loaded)
+{
+    if (loaded.Players().Count() != PlayerCount || loaded.Pairs().Count() != PlayerCount / 2 * RoundCount ||
+        loaded.Standings().Count() != PlayerCount * (RoundCount + 1))
+        state.SkipWithError("the tournament did not load whole");
+}
+
+void BM_SaveAndLoad1000Players11Rounds(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("turnir.sav");
+    for (auto _ : state) {
+        if (!Played().Turnir.SaveTurnir(file))
+            state.SkipWithError("the tournament was not saved");
+        auto loaded = std::make_unique<TTurnir>();
+        if (!loaded->LoadTurnir(file))
+            state.SkipWithError("the tournament did not load");
+        state.PauseTiming();
+        CheckLoaded(state, *loaded);
+        loaded.reset(); // freeing it is no part of loading
+        state.ResumeTiming();
+    }
+    state.counters["bytes"] = double(QFile(file).size());
+}
+BENCHMARK(BM_SaveAndLoad1000Players11Rounds)->Unit(benchmark::kMillisecond);
+
+// The two halves of the bar, to see where the time goes.
+void BM_Save1000Players11Rounds(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("turnir.sav");
+    for (auto _ : state)
+        if (!Played().Turnir.SaveTurnir(file))
+            state.SkipWithError("the tournament was not saved");
+}
+BENCHMARK(BM_Save1000Players11Rounds)->Unit(benchmark::kMillisecond);
+
+void BM_Load1000Players11Rounds(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("turnir.sav");
+    Played().Turnir.SaveTurnir(file);
+    for (auto _ : state) {
+        auto loaded = std::make_unique<TTurnir>();
+        if (!loaded->LoadTurnir(file))
+            state.SkipWithError("the tournament did not load");
+        state.PauseTiming();
+        CheckLoaded(state, *loaded);
+        loaded.reset(); // freeing it is no part of loading
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Load1000Players11Rounds)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
