@@ -21,14 +21,18 @@ QStringList ParticipantRow(const TBaseClass* data)
 // another locale keeps its date.
 QDate ReadDate(const QString& text)
 {
-    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
+    const QString shortFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    QDate date = QLocale().toDate(text, shortFormat);
+    bool twoDigitYear = !shortFormat.contains("yyyy");
     for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy"}) {
         if (date.isValid())
             break;
         date = QDate::fromString(text, format);
+        twoDigitYear = !QString(format).contains("yyyy");
     }
-    // Two-digit years read as 19xx; a tournament file's dates are this century's.
-    if (date.isValid() && date.year() < 1950)
+    // Two-digit years read as 19xx; a tournament file's dates are this century's. A year
+    // written in full stays as it is.
+    if (date.isValid() && twoDigitYear && date.year() < 1950)
         date = date.addYears(100);
     return date;
 }

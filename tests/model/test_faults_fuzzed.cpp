@@ -1,5 +1,7 @@
 // Faults the fuzzers found in reading and writing the tournament file.
+#include "model/textfile.h"
 #include "model/turnir.h"
+#include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
 
@@ -54,4 +56,32 @@ TEST(TournamentFileFaults, RecordsThatShareAKeyAllSurviveASave)
     EXPECT_EQ(Pairs(loaded), Pairs(saved));
     EXPECT_EQ(Pairs(loaded).size(), 2);
     EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
+// Each load moved a date before 1950 a century on, as if its year had two digits.
+TEST(TournamentFileFaults, AYearWrittenInFullLoadsAsItIs)
+{
+    struct TCase
+    {
+        QLocale::Language Language;
+        const char* Text;
+        QDate Date;
+    };
+    const TCase cases[] = {{QLocale::Russian, "05.12.1949", QDate(1949, 12, 5)},
+                           {QLocale::Russian, "05.12.0126", QDate(126, 12, 5)},
+                           {QLocale::Russian, "05.12.26", QDate(2026, 12, 5)},
+                           {QLocale::English, "12/5/26", QDate(2026, 12, 5)}};
+    QTemporaryDir dir;
+    for (const TCase& c : cases) {
+        TLocaleGuard locale(c.Language);
+        const QString file = dir.filePath("t.sav");
+        ASSERT_TRUE(WriteTextFile(file, QString("[Values]\r\nДата турнира=") + c.Text + "\r\n"));
+        TTurnir t;
+        t.LoadTurnir(file);
+        EXPECT_EQ(t.Setup.Date.date(), c.Date) << c.Text;
+        ASSERT_TRUE(t.SaveTurnir(file));
+        TTurnir again;
+        again.LoadTurnir(file);
+        EXPECT_EQ(again.Setup.Date.date(), c.Date) << c.Text;
+    }
 }
