@@ -1,7 +1,7 @@
 #pragma once
 // The catalog of players: load, filter, sort, edit, save, and check players into the
 // tournament.
-#include <QWidget>
+#include "app/frame.h"
 #include <functional>
 
 class QAction;
@@ -14,7 +14,7 @@ class TBrik;
 class TCatalog;
 class TListModel;
 
-class TCatalogFRM : public QWidget
+class TCatalogFRM : public TFrame
 {
     Q_OBJECT
 public:

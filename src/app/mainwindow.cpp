@@ -2,6 +2,9 @@
 
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
+#include "app/fixedpairsframe.h"
+#include "app/scoreframe.h"
+#include "app/standingsview.h"
 #include "app/dialogs.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
@@ -69,6 +72,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
     Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
+    Score = new TScoreFRM(FTurnir, FParking);
     HostForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportPair = new QPlainTextEdit;
@@ -123,9 +127,11 @@ void TForm1::CreateCommands()
     connect(miTurnirName, &QAction::triggered, this, [this] { ShowTurnirName(1); });
     connect(miTurnirType, &QAction::triggered, this, [this] { ShowTurnirType(1); });
     connect(miPlayers, &QAction::triggered, this, [this] { ShowCatalog(1); });
+    connect(miScore, &QAction::triggered, this, [this] { ShowScore(1); });
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
 
     miMakePairs = command("Создать пары");
+    connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
     miPrevTour = command("Предыдущий тур");
     miNextTour = command("Следующий тур");
     tbNextTour = command("Следующий тур");
@@ -147,8 +153,6 @@ void TForm1::CreateCommands()
     tbAuto = command("(Авто)");
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
 
-    tbPlayerReport = command("Отчет об игроке");
-    tbNewIK = command("Рассчитать новый ИК");
     tbExportCatalog = command("Экспорт каталога");
 
     miPrintPlayers = command("Список игроков");
@@ -215,23 +219,18 @@ void TForm1::CreateLayout()
     connect(Players, &TPlayersFRM::PlayersChanged, this, &TForm1::PlayersOK);
     PlayersPages->addWidget(Players);
 
-    auto* standings = new QWidget;
-    auto* standingsLayout = new QVBoxLayout(standings);
-    standingsLayout->setContentsMargins(0, 0, 0, 0);
-    standingsLayout->setSpacing(0);
-    StandingsToolBar = new QToolBar(standings);
-    StandingsToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    StandingsToolBar->addActions({tbPlayerReport, tbNewIK, tbExportCatalog});
-    lvShowPlayers = new QTreeView(standings);
-    AttachList(lvShowPlayers, new TListModel(&FTurnir.Standings(), this));
-    standingsLayout->addWidget(StandingsToolBar);
-    standingsLayout->addWidget(lvShowPlayers);
-    PlayersPages->addWidget(standings);
+    // The standings view brings "Отчет об игроке" and "Рассчитать новый ИК" with their enabling.
+    StandingsView = new TStandingsView(FTurnir, *FDialogs);
+    StandingsView->EditPlayer = [this](TBrik& player) { return TBrikEditFM(this).Edit(&player); };
+    lvShowPlayers = StandingsView->lv();
+    tbPlayerReport = StandingsView->tbPlayerReport();
+    tbNewIK = StandingsView->tbNewIK();
+    StandingsView->ToolBar()->addAction(tbExportCatalog);
+    PlayersPages->addWidget(StandingsView);
     PageControl->addTab(PlayersPages, "Игроки");
 
-    tsFixedPairs = new QWidget;
-    new QVBoxLayout(tsFixedPairs);
-    tsFixedPairs->layout()->setContentsMargins(0, 0, 0, 0);
+    FixedPairs = new TFixedPairsFRM(FTurnir);
+    tsFixedPairs = FixedPairs;
     PageControl->addTab(tsFixedPairs, "Фиксированные пары");
 
     Splitter->addWidget(PageControl);
@@ -408,6 +407,20 @@ void TForm1::ShowCatalog(int wParam)
     PlayersOK();
 }
 
+void TForm1::ShowScore(int wParam)
+{
+    if (wParam != 1)
+        return;
+    ShowInHost(Score, "Система очков", {});
+    // Both lists show what the frame left, however the window closed.
+    Score->RefreshLists();
+}
+
+void TForm1::miMakePairsClick()
+{
+    FTurnir.MakePairs();
+}
+
 void TForm1::EditParticipant()
 {
     TBrik* participant = Players->SelectedBrik();
@@ -482,6 +495,8 @@ void TForm1::OnIdle()
 {
     Players->OnIdle();
     Catalog->OnIdle();
+    Score->OnIdle();
+    FixedPairs->OnIdle();
     const bool standingsSelected =
         lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));
@@ -505,8 +520,6 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miPrintPlayers->setEnabled(s.PlayersList);
     miPrintProtocols->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
-    tbPlayerReport->setEnabled(s.PlayerReport);
-    tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
     miCancelTour->setText(s.CancelTourCaption);

@@ -18,6 +18,9 @@ class QTabWidget;
 class QToolBar;
 class QTreeView;
 class TCatalogFRM;
+class TFixedPairsFRM;
+class TScoreFRM;
+class TStandingsView;
 class TDialogService;
 class TFakeForm;
 class TFileDialogService;
@@ -57,6 +60,9 @@ public:
     void ShowTurnirName(int wParam);
     void ShowTurnirType(int wParam);
     void ShowCatalog(int wParam);
+    void ShowScore(int wParam);
+    // "Создать пары".
+    void miMakePairsClick();
     // "Изменить" of the participants list: the player dialog on the selected participant.
     void EditParticipant();
     // Puts the frame into the host window under the caption, shows it modally, runs onOk when
@@ -78,7 +84,6 @@ public:
     QTabWidget* PageControl = nullptr;
     QStackedWidget* PlayersPages = nullptr;
     QWidget* tsFixedPairs = nullptr;
-    QToolBar* StandingsToolBar = nullptr;
     QTreeView* lvShowPlayers = nullptr;
     TRoundTabBar* TourTabs = nullptr;
     QToolBar* RoundToolBar = nullptr;
@@ -94,6 +99,9 @@ public:
     TTypeFRM* TypeFRM = nullptr;
     TPlayersFRM* Players = nullptr;
     TCatalogFRM* Catalog = nullptr;
+    TScoreFRM* Score = nullptr;
+    TStandingsView* StandingsView = nullptr;
+    TFixedPairsFRM* FixedPairs = nullptr;
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
     QPlainTextEdit* ReportPair = nullptr;
