@@ -82,6 +82,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
 
     CreateCommands();
     CreateMenus();
+    CreateReportCommands();
     CreateLayout();
 
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);

@@ -22,14 +22,18 @@ class TFixedPairsFRM;
 class TScoreFRM;
 class TStandingsView;
 class TDialogService;
+class TExportProgressWindow;
 class TFakeForm;
 class TFileDialogService;
 class THeaderStrip;
+class TParamFM;
 class TPlayersFRM;
 class TRoundTabBar;
 class TTurnirNameFRM;
 class TTypeFRM;
 struct TCommandStates;
+struct TReportTable;
+struct TReportTarget;
 
 class TForm1 : public QMainWindow
 {
@@ -78,6 +82,19 @@ public:
     // The idle rules of the window and of its frames.
     void OnIdle();
 
+    // The reports.
+    void N17Click();
+    void pmPrintPopup();
+    void N15Click();
+    void N3Click();
+    void N4Click();
+    void HTML1Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    // Where a document of the print menu goes, in the chosen report format.
+    TReportTarget ReportTarget() const;
+
     // Controls.
     THeaderStrip* HeaderStrip = nullptr;
     QSplitter* Splitter = nullptr;
@@ -105,6 +122,8 @@ public:
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
     QPlainTextEdit* ReportPair = nullptr;
+    TParamFM* ParamFM = nullptr;
+    TExportProgressWindow* ExportProgress = nullptr;
 
     // Commands. Menu "Турнир" and the top tool bar.
     QAction* miNewTurnir = nullptr;
@@ -158,6 +177,9 @@ private:
     void CreateCommands();
     void CreateMenus();
     void CreateLayout();
+    void CreateReportCommands();
+    // A built table in a preview window of its own, whose "Печатать" exports it.
+    void ShowBuiltTable(const QString& title, const TReportTable& table);
     QWidget* CreateRoundArea();
     void FormShow();
     void ApplyCommandStates(const TCommandStates& states);

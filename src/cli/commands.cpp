@@ -36,7 +36,10 @@ public:
 
 const char* const Usage = "usage: rondella-cli COMMAND [ARGS]\n"
                           "commands:\n"
-                          "  info FILE   the stored values, the scoring system and the list sizes of a tournament\n";
+                          "  info FILE   the stored values, the scoring system and the list sizes of a tournament\n"
+                          "  html FILE   the tournament's HTML site, under report/ in the working folder\n"
+                          "  pdf FILE --report NAME [--round N]   a report as a PDF file in the working folder\n"
+                          "  docx FILE --report NAME [--round N]  a report as a Word document in the working folder\n";
 
 int PairsPerRound(TTurnir& turnir, QTextStream& out)
 {
@@ -94,6 +97,12 @@ int RunCommand(const QStringList& args)
         return Info(rest);
     if (command == "standings")
         return Standings(rest);
+    if (command == "html")
+        return Html(rest);
+    if (command == "pdf")
+        return Pdf(rest);
+    if (command == "docx")
+        return Docx(rest);
     Err() << "rondella-cli: unknown command " << command << "\n" << Usage;
     return ExitUsage;
 }

@@ -10,3 +10,9 @@ int RunCommand(const QStringList& args);
 
 // rondella-cli standings FILE [--round N]
 int Standings(const QStringList& args);
+
+// rondella-cli html FILE
+int Html(const QStringList& args);
+// rondella-cli pdf|docx FILE --report NAME [--round N]
+int Pdf(const QStringList& args);
+int Docx(const QStringList& args);

@@ -1,0 +1,3 @@
+// The report tests' look at written documents (pdftotext, the .docx package), shared
+// with this test program.
+#include "reports/documenttools.cpp"
