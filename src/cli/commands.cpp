@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include "cli/stderrdialogs.h"
 #include "model/turnir.h"
 
 #include <QTextStream>
@@ -19,20 +20,6 @@ QTextStream& Err()
     return err;
 }
 
-// Messages go to stderr; every question is answered with its first button.
-class TConsoleDialogs : public TDialogService
-{
-public:
-    void ShowMessage(const QString& text, const QString&) override
-    {
-        Err() << QString(text).replace("\r\n", " ") << Qt::endl;
-    }
-    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
-    {
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
-    }
-    void OpenDocument(const QString&) override {}
-};
 
 const char* const Usage = "usage: rondella-cli COMMAND [ARGS]\n"
                           "commands:\n"
@@ -61,7 +48,7 @@ int Info(const QStringList& args)
         (args.value(0) == "--help" ? Out() : Err()) << "usage: rondella-cli info FILE\n";
         return args.value(0) == "--help" ? ExitOk : ExitUsage;
     }
-    TConsoleDialogs dialogs;
+    TStderrDialogs dialogs;
     TTurnir turnir(&dialogs);
     if (!turnir.LoadTurnir(args[0]))
         return ExitData;

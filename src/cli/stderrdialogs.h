@@ -1,5 +1,5 @@
 #pragma once
-// The report commands' dialogs: messages go to stderr, so that stdout holds only what the
+// The command-line tool's dialogs: messages go to stderr, so that stdout holds only what the
 // command prints; every question takes its first button (a file is replaced, a folder is
 // "opened" by printing it), and nothing is opened.
 #include "model/dialogservice.h"

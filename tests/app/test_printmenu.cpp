@@ -4,7 +4,7 @@
 #include "app/paramdialog.h"
 #include "appdoubles.h"
 #include "modalhelper.h"
-#include "reports/documenttools.h"
+#include "support/documenttools.h"
 #include "reports/reportstournament.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "reports/documenttools.h"
+#include "support/documenttools.h"
 #include "reports/reportstournament.h"
 #include "support/cli.h"
 

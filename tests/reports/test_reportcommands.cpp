@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reportstournament.h"
