@@ -11,6 +11,7 @@
 #include "app/roundtabbar.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
+#include "app/wizard.h"
 #include "model/idlerules.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,8 +65,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
 
-    FParking = new QWidget(this);
-    FParking->hide();
+    FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
     Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
@@ -79,6 +79,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     CreateCommands();
     CreateMenus();
     CreateLayout();
+    CreateWizard();
 
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
     connect(&FTurnir, &TTurnir::TabsChanged, this, &TForm1::ShowTabs);
@@ -110,6 +111,7 @@ void TForm1::CreateCommands()
     miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     miExit = command("Выход", "Alt+F4");
     miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(miNewTurnir, &QAction::triggered, this, &TForm1::miNewTurnirClick);
     connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
     connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
@@ -150,6 +152,7 @@ void TForm1::CreateCommands()
     tbPlayerReport = command("Отчет об игроке");
     tbNewIK = command("Рассчитать новый ИК");
     tbExportCatalog = command("Экспорт каталога");
+    connect(tbExportCatalog, &QAction::triggered, this, &TForm1::tbCatalogExportClick);
 
     miPrintPlayers = command("Список игроков");
     miPrintStandings = command("Положение игроков");
@@ -482,6 +485,7 @@ void TForm1::OnIdle()
 {
     Players->OnIdle();
     Catalog->OnIdle();
+    StepFM->OnIdle();
     const bool standingsSelected =
         lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));

@@ -23,7 +23,10 @@ class TFakeForm;
 class TFileDialogService;
 class THeaderStrip;
 class TPlayersFRM;
+class TNewCatalog;
 class TRoundTabBar;
+class TScoreFRM;
+class TStepFM;
 class TTurnirNameFRM;
 class TTypeFRM;
 struct TCommandStates;
@@ -69,6 +72,18 @@ public:
     void PlayersOK();
     void SetCurrentTour(int n);
 
+    // "Новый турнир": empties the tournament and walks the wizard's steps.
+    void miNewTurnirClick();
+    void Steps();
+    void ClearAllListView();
+    // The scoring frame, made the first time it is asked for.
+    TScoreFRM* ScoreFrame();
+
+    // "Экспорт каталога": the final ratings into a catalog file, after a preview.
+    void tbCatalogExportClick();
+    // Shows the renewed catalog under the title; true when the user confirms it.
+    bool ShowCatalogPreview(TNewCatalog& preview, const QString& title);
+
     // The idle rules of the window and of its frames.
     void OnIdle();
 
@@ -96,6 +111,7 @@ public:
     TCatalogFRM* Catalog = nullptr;
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
+    TStepFM* StepFM = nullptr;
     QPlainTextEdit* ReportPair = nullptr;
 
     // Commands. Menu "Турнир" and the top tool bar.
@@ -156,6 +172,8 @@ private:
     void ShowHeader();
     void ShowTabs();
     void ShowTour();
+    void CreateWizard();
+    void ScoreInit();
 
     std::unique_ptr<TDialogService> FOwnDialogs;
     std::unique_ptr<TFileDialogService> FOwnFiles;
@@ -167,5 +185,6 @@ private:
     QString FSaveFileName;
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
+    TScoreFRM* FScoreFrame = nullptr;
     bool FShown = false;
 };
