@@ -94,6 +94,8 @@ int RunCommand(const QStringList& args)
         return Info(rest);
     if (command == "standings")
         return Standings(rest);
+    if (command == "export-catalog")
+        return ExportCatalog(rest);
     Err() << "rondella-cli: unknown command " << command << "\n" << Usage;
     return ExitUsage;
 }

@@ -10,3 +10,6 @@ int RunCommand(const QStringList& args);
 
 // rondella-cli standings FILE [--round N]
 int Standings(const QStringList& args);
+
+// rondella-cli export-catalog FILE CATALOG
+int ExportCatalog(const QStringList& args);
