@@ -25,7 +25,8 @@ public:
     // The selected entry, or none.
     TBrik* Selected() const;
     void Select(const TBrik* entry);
-    void WMCloseFrame();
+    // Sent by the wizard window when it closes: offers to save a changed catalog.
+    Q_INVOKABLE void WMCloseFrame();
 
     // Seams for tests: the player dialog and the save dialog.
     std::function<bool(TBrik* entry, bool newPlayer)> EditPlayer;

@@ -14,6 +14,7 @@
 #include "app/roundtabbar.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
+#include "app/wizard.h"
 #include "model/idlerules.h"
 
 #include <QAbstractEventDispatcher>
@@ -67,8 +68,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
 
-    FParking = new QWidget(this);
-    FParking->hide();
+    FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
     Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
@@ -84,6 +84,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     CreateMenus();
     CreateReportCommands();
     CreateLayout();
+    CreateWizard();
 
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
     connect(&FTurnir, &TTurnir::TabsChanged, this, &TForm1::ShowTabs);
@@ -115,6 +116,7 @@ void TForm1::CreateCommands()
     miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     miExit = command("Выход", "Alt+F4");
     miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(miNewTurnir, &QAction::triggered, this, &TForm1::miNewTurnirClick);
     connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
     connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
@@ -155,6 +157,7 @@ void TForm1::CreateCommands()
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
 
     tbExportCatalog = command("Экспорт каталога");
+    connect(tbExportCatalog, &QAction::triggered, this, &TForm1::tbCatalogExportClick);
 
     miPrintPlayers = command("Список игроков");
     miPrintStandings = command("Положение игроков");
@@ -498,6 +501,7 @@ void TForm1::OnIdle()
     Catalog->OnIdle();
     Score->OnIdle();
     FixedPairs->OnIdle();
+    StepFM->OnIdle();
     const bool standingsSelected =
         lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));

@@ -28,7 +28,10 @@ class TFileDialogService;
 class THeaderStrip;
 class TParamFM;
 class TPlayersFRM;
+class TNewCatalog;
 class TRoundTabBar;
+class TScoreFRM;
+class TStepFM;
 class TTurnirNameFRM;
 class TTypeFRM;
 struct TCommandStates;
@@ -79,6 +82,16 @@ public:
     void PlayersOK();
     void SetCurrentTour(int n);
 
+    // "Новый турнир": empties the tournament and walks the wizard's steps.
+    void miNewTurnirClick();
+    void Steps();
+    void ClearAllListView();
+
+    // "Экспорт каталога": the final ratings into a catalog file, after a preview.
+    void tbCatalogExportClick();
+    // Shows the renewed catalog under the title; true when the user confirms it.
+    bool ShowCatalogPreview(TNewCatalog& preview, const QString& title);
+
     // The idle rules of the window and of its frames.
     void OnIdle();
 
@@ -121,6 +134,7 @@ public:
     TFixedPairsFRM* FixedPairs = nullptr;
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
+    TStepFM* StepFM = nullptr;
     QPlainTextEdit* ReportPair = nullptr;
     TParamFM* ParamFM = nullptr;
     TExportProgressWindow* ExportProgress = nullptr;
@@ -186,6 +200,8 @@ private:
     void ShowHeader();
     void ShowTabs();
     void ShowTour();
+    void CreateWizard();
+    void ScoreInit();
 
     std::unique_ptr<TDialogService> FOwnDialogs;
     std::unique_ptr<TFileDialogService> FOwnFiles;

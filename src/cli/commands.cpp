@@ -90,6 +90,8 @@ int RunCommand(const QStringList& args)
         return Pdf(rest);
     if (command == "docx")
         return Docx(rest);
+    if (command == "export-catalog")
+        return ExportCatalog(rest);
     Err() << "rondella-cli: unknown command " << command << "\n" << Usage;
     return ExitUsage;
 }

@@ -16,3 +16,5 @@ int Html(const QStringList& args);
 // rondella-cli pdf|docx FILE --report NAME [--round N]
 int Pdf(const QStringList& args);
 int Docx(const QStringList& args);
+// rondella-cli export-catalog FILE CATALOG
+int ExportCatalog(const QStringList& args);

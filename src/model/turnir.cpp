@@ -159,6 +159,19 @@ void TTurnir::PlayersOK()
     WMPlayersCount(FPlayers.RowCount());
 }
 
+void TTurnir::ClearAllListView()
+{
+    // Pairs and standings refer to participants: they go first.
+    FStandings.Clear();
+    FPairs.Clear();
+    FForced.Clear();
+    FProhibit.Clear();
+    FPlayers.Clear();
+    FCatalog.Clear();
+    SetCurrentTour(0);
+    PlayersOK();
+}
+
 // ---- pairing
 
 void TTurnir::MakePairs()

@@ -92,6 +92,9 @@ public:
     void TurnirNameOK();
     void TypeOK();
     void PlayersOK();
+    // "Новый турнир": round 0, no participants, pairs, standings, fixed pairs or catalog
+    // entries. The stored values and the scoring systems stay.
+    void ClearAllListView();
 
     // The tournament file.
     bool SaveTurnir(const QString& FName);
