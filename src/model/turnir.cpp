@@ -22,7 +22,8 @@ QStringList ParticipantRow(const TBaseClass* data)
 QDate ReadDate(const QString& text)
 {
     QDate date = QLocale().toDate(text, QLocale::ShortFormat);
-    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy"}) {
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy",
+                               "d MMM yyyy"}) {
         if (date.isValid())
             break;
         date = QDate::fromString(text, format);
