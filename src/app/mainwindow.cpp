@@ -7,6 +7,7 @@
 #include "app/filedialogs.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
+#include "app/pairsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
 #include "app/turnirnameframe.h"
@@ -146,6 +147,16 @@ void TForm1::CreateCommands()
     miTestFromFile = command("Из файла");
     tbAuto = command("(Авто)");
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
+    connect(tbStartTurnir, &QAction::triggered, this, &TForm1::tbStartTurnirClick);
+    connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
+    connect(tbCloseTour, &QAction::triggered, this, &TForm1::tbCloseTourClick);
+    connect(miPrevTour, &QAction::triggered, this, &TForm1::miPrevTourClick);
+    connect(miNextTour, &QAction::triggered, this, &TForm1::miNextTourClick);
+    connect(miCancelTour, &QAction::triggered, this, &TForm1::miDelLastTourClick);
+    const QList<QAction*> tests = {miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws};
+    for (int mode = 0; mode < tests.size(); ++mode)
+        connect(tests[mode], &QAction::triggered, this, [this, mode] { TestScoresClick(mode); });
+    connect(miTestFromFile, &QAction::triggered, this, &TForm1::N14Click);
 
     tbPlayerReport = command("Отчет об игроке");
     tbNewIK = command("Рассчитать новый ИК");
@@ -281,11 +292,11 @@ QWidget* TForm1::CreateRoundArea()
     auto* rounds = new QHBoxLayout;
     rounds->setSpacing(0);
     TourTabs = new TRoundTabBar(area);
-    connect(TourTabs, &QTabBar::currentChanged, this, [this](int index) { FTurnir.SelectTab(index); });
-    lvShowPair = new QTreeView(area);
-    AttachList(lvShowPair, new TListModel(&FTurnir.Pairs(), this));
+    connect(TourTabs, &QTabBar::currentChanged, this, &TForm1::SetTour);
+    PairsView = new TPairsView(FTurnir, *FDialogs, area);
+    lvShowPair = PairsView->lv();
     rounds->addWidget(TourTabs, 0, Qt::AlignTop);
-    rounds->addWidget(lvShowPair, 1);
+    rounds->addWidget(PairsView, 1);
     layout->addLayout(rounds, 1);
     return area;
 }
@@ -341,6 +352,10 @@ void TForm1::ShowTour()
         TourTabs->setCurrentIndex(FTurnir.TabIndex());
     }
     TourTabs->update();
+    {
+        const QSignalBlocker blocker(cbNotFinished);
+        cbNotFinished->setChecked(FTurnir.NotFinishedOnly());
+    }
     PlayersPages->setCurrentIndex(FTurnir.CurrentTour() > 0 ? 1 : 0);
     FTurnir.Pairs().RefreshAll();
 }

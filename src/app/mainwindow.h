@@ -22,6 +22,7 @@ class TDialogService;
 class TFakeForm;
 class TFileDialogService;
 class THeaderStrip;
+class TPairsView;
 class TPlayersFRM;
 class TRoundTabBar;
 class TTurnirNameFRM;
@@ -64,6 +65,20 @@ public:
     void ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk);
     void N13Click();
 
+    // The round commands.
+    void tbStartTurnirClick();
+    void miMakePairsClick();
+    void tbCloseTourClick();
+    // Shows a round's tab with its standings.
+    void SetTour(int t);
+    void miPrevTourClick();
+    void miNextTourClick();
+    void miDelLastTourClick();
+    // The "(Тест)" items by position: first wins, random, first loses, draws.
+    void TestScoresClick(int mode);
+    // "Из файла": the file is asked for once, then reused.
+    void N14Click();
+
     void TurnirNameOK();
     void TypeOK();
     void PlayersOK();
@@ -84,7 +99,8 @@ public:
     QToolBar* RoundToolBar = nullptr;
     QToolBar* ReportToolBar = nullptr;
     QCheckBox* cbNotFinished = nullptr;
-    QTreeView* lvShowPair = nullptr;
+    TPairsView* PairsView = nullptr;
+    QTreeView* lvShowPair = nullptr; // PairsView's list
     QLabel* StatusText = nullptr;
     QMenu* PrintMenu = nullptr;
     QMenu* TestMenu = nullptr;
@@ -165,6 +181,8 @@ private:
     QString FProgramFolder;
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
+    // The results file of "Из файла", chosen once.
+    QString FTestFileName;
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
     bool FShown = false;
