@@ -10,6 +10,7 @@
 #include "app/filedialogs.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
+#include "app/pairsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
 #include "app/turnirnameframe.h"
@@ -134,7 +135,6 @@ void TForm1::CreateCommands()
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
 
     miMakePairs = command("Создать пары");
-    connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
     miPrevTour = command("Предыдущий тур");
     miNextTour = command("Следующий тур");
     tbNextTour = command("Следующий тур");
@@ -155,6 +155,16 @@ void TForm1::CreateCommands()
     miTestFromFile = command("Из файла");
     tbAuto = command("(Авто)");
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
+    connect(tbStartTurnir, &QAction::triggered, this, &TForm1::tbStartTurnirClick);
+    connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
+    connect(tbCloseTour, &QAction::triggered, this, &TForm1::tbCloseTourClick);
+    connect(miPrevTour, &QAction::triggered, this, &TForm1::miPrevTourClick);
+    connect(miNextTour, &QAction::triggered, this, &TForm1::miNextTourClick);
+    connect(miCancelTour, &QAction::triggered, this, &TForm1::miDelLastTourClick);
+    const QList<QAction*> tests = {miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws};
+    for (int mode = 0; mode < tests.size(); ++mode)
+        connect(tests[mode], &QAction::triggered, this, [this, mode] { TestScoresClick(mode); });
+    connect(miTestFromFile, &QAction::triggered, this, &TForm1::N14Click);
 
     tbExportCatalog = command("Экспорт каталога");
     connect(tbExportCatalog, &QAction::triggered, this, &TForm1::tbCatalogExportClick);
@@ -284,11 +294,11 @@ QWidget* TForm1::CreateRoundArea()
     auto* rounds = new QHBoxLayout;
     rounds->setSpacing(0);
     TourTabs = new TRoundTabBar(area);
-    connect(TourTabs, &QTabBar::currentChanged, this, [this](int index) { FTurnir.SelectTab(index); });
-    lvShowPair = new QTreeView(area);
-    AttachList(lvShowPair, new TListModel(&FTurnir.Pairs(), this));
+    connect(TourTabs, &QTabBar::currentChanged, this, &TForm1::SetTour);
+    PairsView = new TPairsView(FTurnir, *FDialogs, area);
+    lvShowPair = PairsView->lv();
     rounds->addWidget(TourTabs, 0, Qt::AlignTop);
-    rounds->addWidget(lvShowPair, 1);
+    rounds->addWidget(PairsView, 1);
     layout->addLayout(rounds, 1);
     return area;
 }
@@ -344,6 +354,10 @@ void TForm1::ShowTour()
         TourTabs->setCurrentIndex(FTurnir.TabIndex());
     }
     TourTabs->update();
+    {
+        const QSignalBlocker blocker(cbNotFinished);
+        cbNotFinished->setChecked(FTurnir.NotFinishedOnly());
+    }
     PlayersPages->setCurrentIndex(FTurnir.CurrentTour() > 0 ? 1 : 0);
     FTurnir.Pairs().RefreshAll();
 }
@@ -418,11 +432,6 @@ void TForm1::ShowScore(int wParam)
     ShowInHost(Score, "Система очков", {});
     // Both lists show what the frame left, however the window closed.
     Score->RefreshLists();
-}
-
-void TForm1::miMakePairsClick()
-{
-    FTurnir.MakePairs();
 }
 
 void TForm1::EditParticipant()

@@ -27,6 +27,7 @@ class TFakeForm;
 class TFileDialogService;
 class THeaderStrip;
 class TParamFM;
+class TPairsView;
 class TPlayersFRM;
 class TNewCatalog;
 class TRoundTabBar;
@@ -68,14 +69,26 @@ public:
     void ShowTurnirType(int wParam);
     void ShowCatalog(int wParam);
     void ShowScore(int wParam);
-    // "Создать пары".
-    void miMakePairsClick();
     // "Изменить" of the participants list: the player dialog on the selected participant.
     void EditParticipant();
     // Puts the frame into the host window under the caption, shows it modally, runs onOk when
     // it closes with OK and parks the frame again.
     void ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk);
     void N13Click();
+
+    // The round commands.
+    void tbStartTurnirClick();
+    void miMakePairsClick();
+    void tbCloseTourClick();
+    // Shows a round's tab with its standings.
+    void SetTour(int t);
+    void miPrevTourClick();
+    void miNextTourClick();
+    void miDelLastTourClick();
+    // The "(Тест)" items by position: first wins, random, first loses, draws.
+    void TestScoresClick(int mode);
+    // "Из файла": the file is asked for once, then reused.
+    void N14Click();
 
     void TurnirNameOK();
     void TypeOK();
@@ -119,7 +132,8 @@ public:
     QToolBar* RoundToolBar = nullptr;
     QToolBar* ReportToolBar = nullptr;
     QCheckBox* cbNotFinished = nullptr;
-    QTreeView* lvShowPair = nullptr;
+    TPairsView* PairsView = nullptr;
+    QTreeView* lvShowPair = nullptr; // PairsView's list
     QLabel* StatusText = nullptr;
     QMenu* PrintMenu = nullptr;
     QMenu* TestMenu = nullptr;
@@ -211,6 +225,8 @@ private:
     QString FProgramFolder;
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
+    // The results file of "Из файла", chosen once.
+    QString FTestFileName;
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
     bool FShown = false;

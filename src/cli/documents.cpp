@@ -1,6 +1,6 @@
 // rondella-cli pdf / docx: one report of the print menu as a document in the working folder.
 #include "cli/commands.h"
-#include "cli/stderrdialogs.h"
+#include "cli/arguments.h"
 
 #include "model/turnir.h"
 #include "reports/protocols.h"
@@ -84,7 +84,7 @@ int Document(const QString& command, TReportMode mode, const QStringList& args)
         err << "rondella-cli " << command << ": " << wrong << "\n" << Usage(command);
         return ExitUsage;
     }
-    TStderrDialogs dialogs;
+    TConsoleDialogs dialogs;
     TTurnir turnir(&dialogs);
     if (!turnir.LoadTurnir(parsed.File))
         return ExitData;

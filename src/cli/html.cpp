@@ -1,6 +1,6 @@
 // rondella-cli html: the tournament's HTML site, written as the print menu's "HTML" writes it.
 #include "cli/commands.h"
-#include "cli/stderrdialogs.h"
+#include "cli/arguments.h"
 
 #include "model/turnir.h"
 #include "reports/htmlsite.h"
@@ -27,7 +27,7 @@ int Html(const QStringList& args)
         err << HtmlUsage;
         return ExitUsage;
     }
-    TStderrDialogs dialogs;
+    TConsoleDialogs dialogs;
     TTurnir turnir(&dialogs);
     if (!turnir.LoadTurnir(args[0]))
         return ExitData;

@@ -1,7 +1,7 @@
 // rondella-cli standings: the standings after a round as the standings view copies them.
 #include "cli/commands.h"
 
-#include "cli/stderrdialogs.h"
+#include "cli/arguments.h"
 #include "model/turnir.h"
 
 #include <QTextStream>
@@ -49,7 +49,7 @@ int Standings(const QStringList& args)
         return ExitUsage;
     }
 
-    TStderrDialogs dialogs;
+    TConsoleDialogs dialogs;
     TTurnir turnir(&dialogs);
     if (!turnir.LoadTurnir(file))
         return ExitData;

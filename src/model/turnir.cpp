@@ -22,7 +22,8 @@ QStringList ParticipantRow(const TBaseClass* data)
 QDate ReadDate(const QString& text)
 {
     QDate date = QLocale().toDate(text, QLocale::ShortFormat);
-    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy"}) {
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy",
+                               "d MMM yyyy"}) {
         if (date.isValid())
             break;
         date = QDate::fromString(text, format);
@@ -46,7 +47,6 @@ TTurnir::TTurnir(TDialogService* dialogs)
       DefaultScore("Выбранная система очков", Msg::WMGetScore, 0),
       FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
       FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
-      FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
       FSaveList(this), FCatalog(this, &FSilent)
 {
     SetDialogs(dialogs);
@@ -63,9 +63,9 @@ TTurnir::TTurnir(TDialogService* dialogs)
         fixed->SetWidths({4, 4, 9, 6, 9});
         ShowFixedPairs(*fixed);
     }
-    FPairs.SaveName = "Турнирные пары";
-    FPairs.ListType = "TPair";
-    FPairs.SetWidths({3, 10, 3, 7, 10, 3, 7});
+    FPairs.SetAppHandle(this);
+    connect(&FScore, &TScoreSystems::ScoreChanged, this,
+            [this] { FPairs.WMScoreChange(FScore.CurrentTexts()); });
 
     // The order of the file, and of loading: participants come before everything that
     // names them, the scoring rows before the choice among them.
@@ -78,7 +78,8 @@ TTurnir::TTurnir(TDialogService* dialogs)
         FSaveList.Add(value);
     FSaveList.Add(&FScore.Rows());
     FSaveList.Add(&DefaultScore);
-    for (TListView* list : {&FPlayers, &FProhibit, &FForced, &FPairs, static_cast<TListView*>(&FStandings)})
+    for (TListView* list : {&FPlayers, &FProhibit, &FForced, static_cast<TListView*>(&FPairs),
+                            static_cast<TListView*>(&FStandings)})
         FSaveList.Add(list);
 
     FScore.Initialize();
@@ -120,6 +121,7 @@ void TTurnir::SetCurrentTour(int n)
     const int remembered = FTabIndex;
     FTabs = GetTabs(n);
     FTabIndex = (remembered >= 0 && remembered < FTabs.size()) ? remembered : int(FTabs.size()) - 1;
+    FPairs.RefreshAll();
     emit TabsChanged();
     emit TourChanged();
 }
@@ -127,12 +129,14 @@ void TTurnir::SetCurrentTour(int n)
 void TTurnir::SelectTab(int index)
 {
     FTabIndex = (index >= 0 && index < FTabs.size()) ? index : -1;
+    FPairs.RefreshAll();
     emit TourChanged();
 }
 
 void TTurnir::SetNotFinishedOnly(bool on)
 {
     FNotFinishedOnly = on;
+    FPairs.RefreshAll();
     emit TourChanged();
 }
 
@@ -227,6 +231,13 @@ void TTurnir::WMCheckScore(TPair* pair)
     pair->DiffSet = first.DiffSet;
 }
 
+void TTurnir::SetScorePlayer(TBrik* player, TPair* pair)
+{
+    // Only a closed round has records; the totals of later rounds stay as they are.
+    if (TPlayer* record = FStandings.GetPlayerByTour(player, pair->Tour))
+        record->FPoints = player == pair->First ? pair->Score1 : pair->Score2;
+}
+
 void TTurnir::WMWriteToLog(const QString& text)
 {
     LogToFile(0, text, true);
@@ -314,12 +325,23 @@ void TTurnir::WMGetScore(int index)
 std::intptr_t TTurnir::Perform(int message, std::intptr_t wParam)
 {
     switch (message) {
-    case Msg::WMTourCount: WMTourCount(int(wParam)); break;
-    case Msg::WMTableCount: WMTableCount(int(wParam)); break;
-    case Msg::WMGetScore: WMGetScore(int(wParam)); break;
-    case Msg::WMPlayersCount: WMPlayersCount(int(wParam)); break;
-    case Msg::WMTeamCount: WMTeamCount(int(wParam)); break;
-    default: break;
+    case Msg::WMTourCount:
+        WMTourCount(int(wParam));
+        break;
+    case Msg::WMTableCount:
+        WMTableCount(int(wParam));
+        break;
+    case Msg::WMGetScore:
+        WMGetScore(int(wParam));
+        break;
+    case Msg::WMPlayersCount:
+        WMPlayersCount(int(wParam));
+        break;
+    case Msg::WMTeamCount:
+        WMTeamCount(int(wParam));
+        break;
+    default:
+        break;
     }
     return 0;
 }
