@@ -1,6 +1,7 @@
 // rondella-cli demo: a whole tournament with random results, written into a folder.
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "reports/reportcommands.h"
 #include "rounds/demotournament.h"
 #include "rounds/roundlifecycle.h"
 
@@ -17,9 +18,16 @@ const char* const DemoUsage =
     "  and the pairing rule K (0), writes it into DIR and prints the final standings\n";
 
 // What the demo leaves in its folder.
-bool WriteDemo(TSession& session)
+// The tournament file, then the documents and the HTML site beside it.
+bool WriteDemo(TSession& session, const QDir& dir)
 {
-    return session.Save();
+    if (!session.Save())
+        return false;
+    Err() << "Отчёты и HTML-сайт…" << Qt::endl;
+    const TWrittenReports reports = WriteTournamentReports(session.Turnir, dir.absolutePath());
+    for (const QString& file : reports.Files)
+        Err() << QDir::toNativeSeparators(file) << Qt::endl;
+    return reports.Ok;
 }
 
 // The final standings as the standings view copies them, with the new rating coefficients.
@@ -60,9 +68,13 @@ int Demo(const QStringList& args)
         return session.Fail("no scoring system " + options.System +
                             "; there are: " + turnir.Score().SystemNames().join(", "));
     std::mt19937 random(options.Seed);
-    if (!PlayDemo(turnir, random))
+    // A large demo takes a while: say how far it is.
+    const auto progress = [&turnir](int round) {
+        Err() << "Тур " << round << " из " << turnir.Setup.TourCount << Qt::endl;
+    };
+    if (!PlayDemo(turnir, random, progress))
         return session.Fail(QString("round %1 could not be played").arg(turnir.CurrentTour()));
-    if (!WriteDemo(session))
+    if (!WriteDemo(session, dir))
         return ExitData;
     Out() << FinalStandings(turnir) << "\r\n"
           << "Турнир: " << QDir::toNativeSeparators(session.FileName) << "\r\n"

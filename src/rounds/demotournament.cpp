@@ -75,13 +75,16 @@ bool PlayDemoRound(TTurnir& turnir, std::mt19937& random)
     return rounds.CloseTour();
 }
 
-bool PlayDemo(TTurnir& turnir, std::mt19937& random)
+bool PlayDemo(TTurnir& turnir, std::mt19937& random, const std::function<void(int round)>& progress)
 {
     TRoundLifecycle rounds(turnir);
     if (!rounds.StartTurnir())
         return false;
-    for (int round = 1; round <= turnir.Setup.TourCount; ++round)
+    for (int round = 1; round <= turnir.Setup.TourCount; ++round) {
         if (!PlayDemoRound(turnir, random))
             return false;
+        if (progress)
+            progress(round);
+    }
     return true;
 }

@@ -2,6 +2,7 @@
 // A whole tournament played without anyone at the board: made-up participants, every round
 // paired, given random results and closed. The command-line demo and the benchmarks run it.
 #include <QString>
+#include <functional>
 #include <random>
 
 class TTurnir;
@@ -22,5 +23,6 @@ bool SetUpDemo(TTurnir& turnir, const TDemoOptions& options);
 // Pairs the current round, gives every game a random result and closes it. False when the
 // round cannot be paired.
 bool PlayDemoRound(TTurnir& turnir, std::mt19937& random);
-// Starts the set-up tournament and plays every round; false when a round failed.
-bool PlayDemo(TTurnir& turnir, std::mt19937& random);
+// Starts the set-up tournament and plays every round; false when a round failed. Progress,
+// when given, hears of every round played.
+bool PlayDemo(TTurnir& turnir, std::mt19937& random, const std::function<void(int round)>& progress = {});
