@@ -20,7 +20,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TCatalogFRM::TCatalogFRM(TCatalog& catalog, QWidget* parent) : QWidget(parent), FCatalog(catalog)
+TCatalogFRM::TCatalogFRM(TCatalog& catalog, QWidget* parent) : TFrame(parent), FCatalog(catalog)
 {
     EditPlayer = [this](TBrik* entry, bool newPlayer) { return TBrikEditFM(window()).Edit(entry, newPlayer); };
     AskSaveName = [this] {

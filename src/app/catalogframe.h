@@ -1,7 +1,7 @@
 #pragma once
 // The catalog of players: load, filter, sort, edit, save, and check players into the
 // tournament.
-#include <QWidget>
+#include "app/frame.h"
 #include <functional>
 
 class QAction;
@@ -14,7 +14,7 @@ class TBrik;
 class TCatalog;
 class TListModel;
 
-class TCatalogFRM : public QWidget
+class TCatalogFRM : public TFrame
 {
     Q_OBJECT
 public:
@@ -25,7 +25,8 @@ public:
     // The selected entry, or none.
     TBrik* Selected() const;
     void Select(const TBrik* entry);
-    void WMCloseFrame();
+    // Sent by the wizard window when it closes: offers to save a changed catalog.
+    Q_INVOKABLE void WMCloseFrame();
 
     // Seams for tests: the player dialog and the save dialog.
     std::function<bool(TBrik* entry, bool newPlayer)> EditPlayer;

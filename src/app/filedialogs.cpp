@@ -32,7 +32,7 @@ QString RunDialog(QWidget* parent, const TFileDialogOptions& options, QFileDialo
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
     } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setFileMode(options.AnyFile ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     }
     if (!options.FileName.isEmpty())
         dialog.selectFile(QDir(options.Folder).filePath(options.FileName));

@@ -14,6 +14,8 @@ struct TFileDialogOptions
     QString DefaultExt;
     // The name proposed in the dialog.
     QString FileName;
+    // The open dialog also takes the name of a file that does not exist yet.
+    bool AnyFile = false;
 };
 
 class TFileDialogService

@@ -112,7 +112,9 @@ void ApplyWidths(QTreeView* view, const TListView* list)
     }
 }
 
-// Gives the list the view's width on every resize; the list answers with its new widths.
+// Gives the list the view's width on every resize of the visible area; the list answers with
+// its new widths. The width counts the visible area (inside a vertical scroll bar) plus the
+// frame the list's formula takes off, so the columns fill what can be seen.
 class TResizeWatcher : public QObject
 {
 public:
@@ -122,7 +124,7 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::Resize)
-            FList->lvResize(FView->width());
+            FList->lvResize(FView->viewport()->width() + 9);
         return false;
     }
 
@@ -145,7 +147,7 @@ void AttachList(QTreeView* view, TListModel* model)
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
-    view->installEventFilter(new TResizeWatcher(view, list));
+    view->viewport()->installEventFilter(new TResizeWatcher(view, list));
     // The selected record stays selected when the rows are rebuilt.
     auto selected = std::make_shared<const TBaseClass*>(nullptr);
     QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, list, selected] {

@@ -1,4 +1,5 @@
 #include "app/mainwindow.h"
+#include "model/programlocale.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -6,6 +7,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    UseProgramLocale();
     const QStringList args = app.arguments();
     TForm1 window(args);
     // Without a window manager "maximised" alone leaves the default size.

@@ -2,15 +2,20 @@
 
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
+#include "app/fixedpairsframe.h"
+#include "app/scoreframe.h"
+#include "app/standingsview.h"
 #include "app/dialogs.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
+#include "app/pairsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
+#include "app/wizard.h"
 #include "model/idlerules.h"
 
 #include <QAbstractEventDispatcher>
@@ -64,11 +69,11 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
 
-    FParking = new QWidget(this);
-    FParking->hide();
+    FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
     Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
+    Score = new TScoreFRM(FTurnir, FParking);
     HostForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportPair = new QPlainTextEdit;
@@ -78,7 +83,9 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
 
     CreateCommands();
     CreateMenus();
+    CreateReportCommands();
     CreateLayout();
+    CreateWizard();
 
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
     connect(&FTurnir, &TTurnir::TabsChanged, this, &TForm1::ShowTabs);
@@ -115,6 +122,7 @@ void TForm1::CreateCommands()
     miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     miExit = command("Выход", "Alt+F4");
     miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    connect(miNewTurnir, &QAction::triggered, this, &TForm1::miNewTurnirClick);
     connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
     connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
@@ -128,6 +136,7 @@ void TForm1::CreateCommands()
     connect(miTurnirName, &QAction::triggered, this, [this] { ShowTurnirName(1); });
     connect(miTurnirType, &QAction::triggered, this, [this] { ShowTurnirType(1); });
     connect(miPlayers, &QAction::triggered, this, [this] { ShowCatalog(1); });
+    connect(miScore, &QAction::triggered, this, [this] { ShowScore(1); });
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
 
     miMakePairs = command("Создать пары");
@@ -151,10 +160,19 @@ void TForm1::CreateCommands()
     miTestFromFile = command("Из файла");
     tbAuto = command("(Авто)");
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
+    connect(tbStartTurnir, &QAction::triggered, this, &TForm1::tbStartTurnirClick);
+    connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
+    connect(tbCloseTour, &QAction::triggered, this, &TForm1::tbCloseTourClick);
+    connect(miPrevTour, &QAction::triggered, this, &TForm1::miPrevTourClick);
+    connect(miNextTour, &QAction::triggered, this, &TForm1::miNextTourClick);
+    connect(miCancelTour, &QAction::triggered, this, &TForm1::miDelLastTourClick);
+    const QList<QAction*> tests = {miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws};
+    for (int mode = 0; mode < tests.size(); ++mode)
+        connect(tests[mode], &QAction::triggered, this, [this, mode] { TestScoresClick(mode); });
+    connect(miTestFromFile, &QAction::triggered, this, &TForm1::N14Click);
 
-    tbPlayerReport = command("Отчет об игроке");
-    tbNewIK = command("Рассчитать новый ИК");
     tbExportCatalog = command("Экспорт каталога");
+    connect(tbExportCatalog, &QAction::triggered, this, &TForm1::tbCatalogExportClick);
 
     miPrintPlayers = command("Список игроков");
     miPrintStandings = command("Положение игроков");
@@ -220,23 +238,18 @@ void TForm1::CreateLayout()
     connect(Players, &TPlayersFRM::PlayersChanged, this, &TForm1::PlayersOK);
     PlayersPages->addWidget(Players);
 
-    auto* standings = new QWidget;
-    auto* standingsLayout = new QVBoxLayout(standings);
-    standingsLayout->setContentsMargins(0, 0, 0, 0);
-    standingsLayout->setSpacing(0);
-    StandingsToolBar = new QToolBar(standings);
-    StandingsToolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    StandingsToolBar->addActions({tbPlayerReport, tbNewIK, tbExportCatalog});
-    lvShowPlayers = new QTreeView(standings);
-    AttachList(lvShowPlayers, new TListModel(&FTurnir.Standings(), this));
-    standingsLayout->addWidget(StandingsToolBar);
-    standingsLayout->addWidget(lvShowPlayers);
-    PlayersPages->addWidget(standings);
+    // The standings view brings "Отчет об игроке" and "Рассчитать новый ИК" with their enabling.
+    StandingsView = new TStandingsView(FTurnir, *FDialogs);
+    StandingsView->EditPlayer = [this](TBrik& player) { return TBrikEditFM(this).Edit(&player); };
+    lvShowPlayers = StandingsView->lv();
+    tbPlayerReport = StandingsView->tbPlayerReport();
+    tbNewIK = StandingsView->tbNewIK();
+    StandingsView->ToolBar()->addAction(tbExportCatalog);
+    PlayersPages->addWidget(StandingsView);
     PageControl->addTab(PlayersPages, "Игроки");
 
-    tsFixedPairs = new QWidget;
-    new QVBoxLayout(tsFixedPairs);
-    tsFixedPairs->layout()->setContentsMargins(0, 0, 0, 0);
+    FixedPairs = new TFixedPairsFRM(FTurnir);
+    tsFixedPairs = FixedPairs;
     PageControl->addTab(tsFixedPairs, "Фиксированные пары");
 
     Splitter->addWidget(PageControl);
@@ -286,11 +299,11 @@ QWidget* TForm1::CreateRoundArea()
     auto* rounds = new QHBoxLayout;
     rounds->setSpacing(0);
     TourTabs = new TRoundTabBar(area);
-    connect(TourTabs, &QTabBar::currentChanged, this, [this](int index) { FTurnir.SelectTab(index); });
-    lvShowPair = new QTreeView(area);
-    AttachList(lvShowPair, new TListModel(&FTurnir.Pairs(), this));
+    connect(TourTabs, &QTabBar::currentChanged, this, &TForm1::SetTour);
+    PairsView = new TPairsView(FTurnir, *FDialogs, area);
+    lvShowPair = PairsView->lv();
     rounds->addWidget(TourTabs, 0, Qt::AlignTop);
-    rounds->addWidget(lvShowPair, 1);
+    rounds->addWidget(PairsView, 1);
     layout->addLayout(rounds, 1);
     return area;
 }
@@ -346,6 +359,10 @@ void TForm1::ShowTour()
         TourTabs->setCurrentIndex(FTurnir.TabIndex());
     }
     TourTabs->update();
+    {
+        const QSignalBlocker blocker(cbNotFinished);
+        cbNotFinished->setChecked(FTurnir.NotFinishedOnly());
+    }
     PlayersPages->setCurrentIndex(FTurnir.CurrentTour() > 0 ? 1 : 0);
     FTurnir.Pairs().RefreshAll();
 }
@@ -411,6 +428,15 @@ void TForm1::ShowCatalog(int wParam)
     ShowInHost(Catalog, "Игроки", [this] { PlayersOK(); });
     // Checks made in the catalog change the participants however the window closed.
     PlayersOK();
+}
+
+void TForm1::ShowScore(int wParam)
+{
+    if (wParam != 1)
+        return;
+    ShowInHost(Score, "Система очков", {});
+    // Both lists show what the frame left, however the window closed.
+    Score->RefreshLists();
 }
 
 void TForm1::EditParticipant()
@@ -487,6 +513,9 @@ void TForm1::OnIdle()
 {
     Players->OnIdle();
     Catalog->OnIdle();
+    Score->OnIdle();
+    FixedPairs->OnIdle();
+    StepFM->OnIdle();
     const bool standingsSelected =
         lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));
@@ -510,8 +539,6 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miPrintPlayers->setEnabled(s.PlayersList);
     miPrintProtocols->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
-    tbPlayerReport->setEnabled(s.PlayerReport);
-    tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
     miCancelTour->setText(s.CancelTourCaption);

@@ -18,15 +18,26 @@ class QTabWidget;
 class QToolBar;
 class QTreeView;
 class TCatalogFRM;
+class TFixedPairsFRM;
+class TScoreFRM;
+class TStandingsView;
 class TDialogService;
+class TExportProgressWindow;
 class TFakeForm;
 class TFileDialogService;
 class THeaderStrip;
+class TParamFM;
+class TPairsView;
 class TPlayersFRM;
+class TNewCatalog;
 class TRoundTabBar;
+class TScoreFRM;
+class TStepFM;
 class TTurnirNameFRM;
 class TTypeFRM;
 struct TCommandStates;
+struct TReportTable;
+struct TReportTarget;
 
 class TForm1 : public QMainWindow
 {
@@ -57,6 +68,7 @@ public:
     void ShowTurnirName(int wParam);
     void ShowTurnirType(int wParam);
     void ShowCatalog(int wParam);
+    void ShowScore(int wParam);
     // "Изменить" of the participants list: the player dialog on the selected participant.
     void EditParticipant();
     // Puts the frame into the host window under the caption, shows it modally, runs onOk when
@@ -64,13 +76,50 @@ public:
     void ShowInHost(QWidget* frame, const QString& caption, const std::function<void()>& onOk);
     void N13Click();
 
+    // The round commands.
+    void tbStartTurnirClick();
+    void miMakePairsClick();
+    void tbCloseTourClick();
+    // Shows a round's tab with its standings.
+    void SetTour(int t);
+    void miPrevTourClick();
+    void miNextTourClick();
+    void miDelLastTourClick();
+    // The "(Тест)" items by position: first wins, random, first loses, draws.
+    void TestScoresClick(int mode);
+    // "Из файла": the file is asked for once, then reused.
+    void N14Click();
+
     void TurnirNameOK();
     void TypeOK();
     void PlayersOK();
     void SetCurrentTour(int n);
 
+    // "Новый турнир": empties the tournament and walks the wizard's steps.
+    void miNewTurnirClick();
+    void Steps();
+    void ClearAllListView();
+
+    // "Экспорт каталога": the final ratings into a catalog file, after a preview.
+    void tbCatalogExportClick();
+    // Shows the renewed catalog under the title; true when the user confirms it.
+    bool ShowCatalogPreview(TNewCatalog& preview, const QString& title);
+
     // The idle rules of the window and of its frames.
     void OnIdle();
+
+    // The reports.
+    void N17Click();
+    void pmPrintPopup();
+    void N15Click();
+    void N3Click();
+    void N4Click();
+    void HTML1Click();
+    void N5Click();
+    void N6Click();
+    void N7Click();
+    // Where a document of the print menu goes, in the chosen report format.
+    TReportTarget ReportTarget() const;
 
     // Controls.
     THeaderStrip* HeaderStrip = nullptr;
@@ -78,13 +127,13 @@ public:
     QTabWidget* PageControl = nullptr;
     QStackedWidget* PlayersPages = nullptr;
     QWidget* tsFixedPairs = nullptr;
-    QToolBar* StandingsToolBar = nullptr;
     QTreeView* lvShowPlayers = nullptr;
     TRoundTabBar* TourTabs = nullptr;
     QToolBar* RoundToolBar = nullptr;
     QToolBar* ReportToolBar = nullptr;
     QCheckBox* cbNotFinished = nullptr;
-    QTreeView* lvShowPair = nullptr;
+    TPairsView* PairsView = nullptr;
+    QTreeView* lvShowPair = nullptr; // PairsView's list
     QLabel* StatusText = nullptr;
     QMenu* PrintMenu = nullptr;
     QMenu* TestMenu = nullptr;
@@ -94,9 +143,15 @@ public:
     TTypeFRM* TypeFRM = nullptr;
     TPlayersFRM* Players = nullptr;
     TCatalogFRM* Catalog = nullptr;
+    TScoreFRM* Score = nullptr;
+    TStandingsView* StandingsView = nullptr;
+    TFixedPairsFRM* FixedPairs = nullptr;
     TFakeForm* HostForm = nullptr;
     TFakeForm* ReportForm = nullptr;
+    TStepFM* StepFM = nullptr;
     QPlainTextEdit* ReportPair = nullptr;
+    TParamFM* ParamFM = nullptr;
+    TExportProgressWindow* ExportProgress = nullptr;
 
     // Commands. Menu "Турнир" and the top tool bar.
     QAction* miNewTurnir = nullptr;
@@ -150,12 +205,17 @@ private:
     void CreateCommands();
     void CreateMenus();
     void CreateLayout();
+    void CreateReportCommands();
+    // A built table in a preview window of its own, whose "Печатать" exports it.
+    void ShowBuiltTable(const QString& title, const TReportTable& table);
     QWidget* CreateRoundArea();
     void FormShow();
     void ApplyCommandStates(const TCommandStates& states);
     void ShowHeader();
     void ShowTabs();
     void ShowTour();
+    void CreateWizard();
+    void ScoreInit();
 
     std::unique_ptr<TDialogService> FOwnDialogs;
     std::unique_ptr<TFileDialogService> FOwnFiles;
@@ -165,6 +225,8 @@ private:
     QString FProgramFolder;
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
+    // The results file of "Из файла", chosen once.
+    QString FTestFileName;
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
     bool FShown = false;

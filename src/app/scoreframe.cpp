@@ -18,7 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TScoreFRM::TScoreFRM(TTurnir& turnir, QWidget* parent) : QWidget(parent), FScore(turnir.Score())
+TScoreFRM::TScoreFRM(TTurnir& turnir, QWidget* parent) : TFrame(parent), FScore(turnir.Score())
 {
     FScore.Initialize();
 
@@ -154,25 +154,4 @@ void TScoreFRM::OnIdle()
     const int row = SelectedPriority();
     FUp->setEnabled(FScore.CanMoveUp(row));
     FDown->setEnabled(FScore.CanMoveDown(row));
-}
-
-void ShowScore(TScoreFRM& frame, int wParam, QWidget* parent)
-{
-    if (wParam != 1)
-        return;
-    QWidget* home = frame.parentWidget();
-    QDialog host(parent);
-    host.setWindowTitle("Система очков");
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &host);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &host, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &host, &QDialog::reject);
-    auto* layout = new QVBoxLayout(&host);
-    layout->addWidget(&frame);
-    layout->addWidget(buttons);
-    frame.show();
-    host.exec();
-    // The frame goes back where it came from before the host is gone.
-    layout->removeWidget(&frame);
-    frame.setParent(home);
-    frame.RefreshLists();
 }

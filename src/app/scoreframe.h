@@ -1,7 +1,7 @@
 #pragma once
 // The scoring frame: the systems' rows and the choice among them, and the tiebreak
 // priorities with their order and the first-round flag.
-#include <QWidget>
+#include "app/frame.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +12,7 @@ class QTreeWidgetItem;
 class TScoreSystems;
 class TTurnir;
 
-class TScoreFRM : public QWidget
+class TScoreFRM : public TFrame
 {
     Q_OBJECT
 public:
@@ -51,7 +51,3 @@ private:
     bool FFilling = false;
 };
 
-// The frame on its own, as the menu item "Система очков" shows it: in a modal host captioned
-// "Система очков", then back with its owner; however the host is closed, the lists are
-// refreshed. Does nothing unless wParam is 1.
-void ShowScore(TScoreFRM& frame, int wParam, QWidget* parent = nullptr);

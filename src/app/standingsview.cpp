@@ -130,12 +130,10 @@ TStandingsView::TStandingsView(TTurnir& turnir, TDialogService& dialogs, QWidget
     : QWidget(parent), FTurnir(turnir), FDialogs(dialogs)
 {
     auto* tools = new QToolBar(this);
-    FReportButton = new QToolButton(tools);
-    FReportButton->setText("Отчет об игроке");
-    FNewIKButton = new QToolButton(tools);
-    FNewIKButton->setText("Рассчитать новый ИК");
-    tools->addWidget(FReportButton);
-    tools->addWidget(FNewIKButton);
+    FToolBar = tools;
+    tools->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    FReportAction = tools->addAction("Отчет об игроке");
+    FNewIKAction = tools->addAction("Рассчитать новый ИК");
 
     FView = new QTreeView(this);
     FModel = new TStandingsModel(&turnir.Standings(), this);
@@ -147,8 +145,8 @@ TStandingsView::TStandingsView(TTurnir& turnir, TDialogService& dialogs, QWidget
     layout->addWidget(tools);
     layout->addWidget(FView, 1);
 
-    connect(FReportButton, &QToolButton::clicked, this, &TStandingsView::pmPlayerClick);
-    connect(FNewIKButton, &QToolButton::clicked, this, &TStandingsView::tbNewIKClick);
+    connect(FReportAction, &QAction::triggered, this, &TStandingsView::pmPlayerClick);
+    connect(FNewIKAction, &QAction::triggered, this, &TStandingsView::tbNewIKClick);
     connect(FView, &QTreeView::customContextMenuRequested, this, &TStandingsView::ShowContextMenu);
     connect(FView, &QTreeView::doubleClicked, this, &TStandingsView::lvDblClick);
     connect(FView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -265,6 +263,6 @@ void TStandingsView::ShowPlayerReport(TPlayer* APlayer)
 
 void TStandingsView::OnIdle()
 {
-    FReportButton->setEnabled(SelectedPlayer() != nullptr);
-    FNewIKButton->setEnabled(FTurnir.StandingsOps().NewIKEnabled());
+    FReportAction->setEnabled(SelectedPlayer() != nullptr);
+    FNewIKAction->setEnabled(FTurnir.StandingsOps().NewIKEnabled());
 }

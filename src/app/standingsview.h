@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QMenu;
+class QToolBar;
 class QToolButton;
 class QTreeView;
 class TBrik;
@@ -39,8 +41,10 @@ public:
     void OnIdle();
 
     QTreeView* lv() const { return FView; }
-    QToolButton* tbPlayerReport() const { return FReportButton; }
-    QToolButton* tbNewIK() const { return FNewIKButton; }
+    QAction* tbPlayerReport() const { return FReportAction; }
+    QAction* tbNewIK() const { return FNewIKAction; }
+    // The standings' tool bar, where the main window adds its own commands.
+    QToolBar* ToolBar() const { return FToolBar; }
 
 signals:
     // The view asks for the report of a record.
@@ -53,8 +57,9 @@ private:
     TDialogService& FDialogs;
     TStandingsModel* FModel;
     QTreeView* FView;
-    QToolButton* FReportButton;
-    QToolButton* FNewIKButton;
+    QToolBar* FToolBar;
+    QAction* FReportAction;
+    QAction* FNewIKAction;
     const TPlayer* FKeptPlayer = nullptr; // only compared, never read
 };
 

@@ -45,12 +45,8 @@ TCatalog::TCatalog(TAppHandle* appHandle, TDialogService* dialogs)
     };
 }
 
-QStringList TCatalog::ReadLines(const QString& FileName, bool& ok) const
+QStringList TCatalog::CatalogLines(QString text)
 {
-    QString text;
-    ok = ReadTextFile(FileName, text);
-    if (!ok)
-        return {};
     text.replace("\r\n", "\n");
     text.replace('\r', '\n');
     QStringList lines = text.split('\n');
@@ -61,16 +57,15 @@ QStringList TCatalog::ReadLines(const QString& FileName, bool& ok) const
 
 bool TCatalog::LoadCatalog(const QString& FileName)
 {
-    bool ok = false;
-    const QStringList lines = ReadLines(FileName, ok);
-    if (!ok) {
+    QString text;
+    if (!ReadTextFile(FileName, text)) {
         QFile file(FileName);
         file.open(QIODevice::ReadOnly);
         FDialogs->ShowMessage(file.errorString() + "\r\n" + FileName);
         return false;
     }
     FList.BeginUpdate();
-    for (const QString& line : lines) {
+    for (const QString& line : CatalogLines(text)) {
         auto entry = std::make_unique<TBrik>();
         entry->ReadString(line);
         entry->Level = qBound(0, entry->Level, 6);
@@ -134,7 +129,9 @@ bool TCatalog::SaveCatalog()
     bool saved = WriteTextFile(temp, CatalogText(FList));
     if (saved) {
         std::error_code error;
-        std::filesystem::rename(temp.toStdString(), name.toStdString(), error);
+        // UTF-16 paths: a narrow string would lose Cyrillic folder names on Windows.
+        std::filesystem::rename(std::filesystem::path(temp.toStdU16String()),
+                                std::filesystem::path(name.toStdU16String()), error);
         saved = !error;
     }
     QFile::remove(temp);

@@ -40,6 +40,9 @@ public:
     // The temporary name: every ".txt" becomes ".$$$" (".$$$" is appended when there is none).
     static QString TempName(const QString& FileName);
     static QString CatalogText(const TListView& list);
+    // The entries' lines of a catalog file's text: any line break ends a line; the break after
+    // the last line starts no entry.
+    static QStringList CatalogLines(QString text);
 
     // Filter and sort.
     const TCatalogFilter& Filter() const { return FFilter; }
@@ -69,7 +72,6 @@ public:
     std::function<QString()> AskFileName;
 
 private:
-    QStringList ReadLines(const QString& FileName, bool& ok) const;
 
     TAppHandle* FAppHandle;
     TDialogService* FDialogs;

@@ -29,10 +29,23 @@ TNewCatalog::TNewCatalog() : TListView({"ФИО", "Разряд", "ИК", "Но�
     };
 }
 
+QString TCatalogExport::CountsText(const TExportCounts& counts)
+{
+    return QString("обновлено игроков - %1 , добавлено игроков - %2").arg(counts.Updated).arg(counts.Added);
+}
+
 QString TCatalogExport::PreviewTitle(const TExportCounts& counts)
 {
-    return "Предварительный просмотр каталога (" +
-           QString("обновлено игроков - %1 , добавлено игроков - %2").arg(counts.Updated).arg(counts.Added) + ")";
+    return "Предварительный просмотр каталога (" + CountsText(counts) + ")";
+}
+
+std::vector<const TBrik*> StandingsPlayers(const TListView& standings)
+{
+    std::vector<const TBrik*> players;
+    for (int r = 0; r < standings.RowCount(); ++r)
+        if (const TBrik* player = standings.RowAs<TPlayer>(r)->Player)
+            players.push_back(player);
+    return players;
 }
 
 namespace {
@@ -45,6 +58,15 @@ TBrik* FirstNamed(TListView& preview, const QString& fio)
     return nullptr;
 }
 
+// The system's reason why the file cannot be opened so; the file name when it can.
+QString OpenError(const QString& fileName, QIODevice::OpenMode mode)
+{
+    QFile file(fileName);
+    if (file.open(mode))
+        return "Нет доступа к файлу " + fileName;
+    return file.errorString() + ": " + fileName;
+}
+
 } // namespace
 
 bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vector<const TBrik*>& players)
@@ -52,19 +74,17 @@ bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vecto
     FCounts = TExportCounts();
     QString text;
     if (!QFile::exists(AFileName) && !WriteTextFile(AFileName, QString())) {
-        FDialogs.ShowMessage("Ошибка при обновлении каталога EInOutError " + AFileName);
+        FDialogs.ShowMessage("Ошибка при обновлении каталога EInOutError " +
+                             OpenError(AFileName, QIODevice::WriteOnly));
         return false;
     }
     if (!ReadTextFile(AFileName, text)) {
-        FDialogs.ShowMessage("Ошибка при обновлении каталога EFOpenError " + AFileName);
+        FDialogs.ShowMessage("Ошибка при обновлении каталога EFOpenError " +
+                             OpenError(AFileName, QIODevice::ReadOnly));
         return false;
     }
     TNewCatalog preview;
-    text.replace("\r\n", "\n");
-    QStringList lines = text.split('\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    for (const QString& line : lines) {
+    for (const QString& line : TCatalog::CatalogLines(text)) {
         auto entry = std::make_unique<TBrik>();
         entry->ReadString(line);
         entry->NewRating = entry->Rating;
@@ -94,7 +114,9 @@ bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vecto
         written += entry->WriteString() + "\r\n";
     }
     if (!WriteTextFile(AFileName, written)) {
-        FDialogs.ShowMessage("Ошибка при записи в файл EInOutError " + AFileName);
+        // Appending nothing leaves the file as it is and names the reason.
+        FDialogs.ShowMessage("Ошибка при записи в файл EInOutError " +
+                             OpenError(AFileName, QIODevice::WriteOnly | QIODevice::Append));
         return false;
     }
     FDialogs.ShowMessage("Каталог игроков успешно обновлен");

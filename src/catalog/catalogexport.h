@@ -20,6 +20,9 @@ struct TExportCounts
     int Added = 0;
 };
 
+// The participants of the shown standings, top to bottom.
+std::vector<const TBrik*> StandingsPlayers(const TListView& standings);
+
 class TCatalogExport
 {
 public:
@@ -33,6 +36,8 @@ public:
     const TExportCounts& Counts() const { return FCounts; }
 
     static QString PreviewTitle(const TExportCounts& counts);
+    // The line "обновлено игроков - N , добавлено игроков - M".
+    static QString CountsText(const TExportCounts& counts);
 
 private:
     TDialogService& FDialogs;

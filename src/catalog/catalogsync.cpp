@@ -19,15 +19,6 @@ TBrik* TCatalogSync::GetBrikByFIO(const QString& FIO) const
     return nullptr;
 }
 
-int TCatalogSync::GetCountTurnirPairs(const TBrik* player) const
-{
-    int count = 0;
-    for (const TPair* pair : TRecords<TPair>(FTurnir.Pairs()))
-        if (pair->Status == 0 && (pair->First == player || pair->Second == player))
-            ++count;
-    return count;
-}
-
 int TCatalogSync::EnterPlayer(const TBrik& entry)
 {
     if (BrikExists(entry))
@@ -70,7 +61,7 @@ int TCatalogSync::EnterPlayer(const TBrik& entry)
 int TCatalogSync::RemovePlayer(const TBrik& entry)
 {
     TBrik* participant = GetBrikByFIO(entry.FIO);
-    if (!participant || GetCountTurnirPairs(participant) > 0)
+    if (!participant || FTurnir.Pairs().GetCountTurnirPairs(participant) > 0)
         return 1;
     std::vector<TBaseClass*> doomed;
     for (TPlayer* record : TRecords<TPlayer>(FTurnir.Standings()))

@@ -18,8 +18,6 @@ public:
     // 1 when a participant has the entry's record line.
     int BrikExists(const TBrik& entry) const;
     TBrik* GetBrikByFIO(const QString& FIO) const;
-    // Games (not free pairs) of a participant, played or not.
-    int GetCountTurnirPairs(const TBrik* player) const;
     // Start numbers 1…n in the order the participants list shows them.
     void Renumber();
 

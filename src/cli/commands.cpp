@@ -1,42 +1,33 @@
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
+
 #include "model/turnir.h"
 
-#include <QTextStream>
-#include <cstdio>
+#include <QMap>
 
 namespace {
 
-QTextStream& Out()
-{
-    static QTextStream out(stdout);
-    return out;
-}
-
-QTextStream& Err()
-{
-    static QTextStream err(stderr);
-    return err;
-}
-
-// Messages go to stderr; every question is answered with its first button.
-class TConsoleDialogs : public TDialogService
-{
-public:
-    void ShowMessage(const QString& text, const QString&) override
-    {
-        Err() << QString(text).replace("\r\n", " ") << Qt::endl;
-    }
-    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
-    {
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
-    }
-    void OpenDocument(const QString&) override {}
-};
-
-const char* const Usage = "usage: rondella-cli COMMAND [ARGS]\n"
-                          "commands:\n"
-                          "  info FILE   the stored values, the scoring system and the list sizes of a tournament\n";
+const char* const CliUsage =
+    "usage: rondella-cli COMMAND [ARGS]   (rondella-cli COMMAND --help for each)\n"
+    "commands:\n"
+    "  new FILE --catalog CATALOG ...   a new tournament with participants from a catalog\n"
+    "  start FILE                       start the tournament\n"
+    "  pair FILE [--report]             pair the current round\n"
+    "  results FILE --test MODE|--from TESTFILE   results for the current round\n"
+    "  close FILE                       close the current round\n"
+    "  cancel FILE                      cancel the last round\n"
+    "  absent FILE NUMBER [--off]       a participant absent from the next round\n"
+    "  forbid FILE A [B] --round R      a forbidden pair\n"
+    "  force FILE A [B] --round R       a forced pair\n"
+    "  pairs FILE [--round N]           the pairs of a round\n"
+    "  standings FILE [--round N]       the standings after a round\n"
+    "  info FILE                        the stored values, the scoring system and the list sizes\n"
+    "  demo DIR [--players N] ...       a whole tournament with random results\n"
+    "  html FILE                        the HTML site, under report/ in the working folder\n"
+    "  pdf FILE --report NAME [--round N]    a report as a PDF file in the working folder\n"
+    "  docx FILE --report NAME [--round N]   a report as a Word document in the working folder\n"
+    "  export-catalog FILE CATALOG      the final ratings written into a catalog file\n";
 
 int PairsPerRound(TTurnir& turnir, QTextStream& out)
 {
@@ -81,19 +72,23 @@ int Info(const QStringList& args)
 int RunCommand(const QStringList& args)
 {
     if (args.isEmpty()) {
-        Err() << Usage;
+        Err() << CliUsage;
         return ExitUsage;
     }
     const QString command = args[0];
     const QStringList rest = args.mid(1);
     if (command == "--help" || command == "help") {
-        Out() << Usage;
+        Out() << CliUsage;
         return ExitOk;
     }
-    if (command == "info")
-        return Info(rest);
-    if (command == "standings")
-        return Standings(rest);
-    Err() << "rondella-cli: unknown command " << command << "\n" << Usage;
+    static const QMap<QString, int (*)(const QStringList&)> commands = {
+        {"new", New},     {"start", Start},   {"pair", Pair},           {"results", Results},
+        {"close", Close}, {"cancel", Cancel}, {"absent", Absent},       {"forbid", Forbid},
+        {"force", Force}, {"pairs", Pairs},   {"standings", Standings}, {"info", Info},
+        {"demo", Demo},   {"html", Html},     {"pdf", Pdf},             {"docx", Docx},
+        {"export-catalog", ExportCatalog}};
+    if (const auto found = commands.find(command); found != commands.end())
+        return (*found)(rest);
+    Err() << "rondella-cli: unknown command " << command << "\n" << CliUsage;
     return ExitUsage;
 }

@@ -1,6 +1,7 @@
 // rondella-cli standings: the standings after a round as the standings view copies them.
 #include "cli/commands.h"
 
+#include "cli/arguments.h"
 #include "model/turnir.h"
 
 #include <QTextStream>
@@ -8,20 +9,6 @@
 
 namespace {
 
-// Messages go to stderr, so that stdout holds the standings only.
-class TStandingsDialogs : public TDialogService
-{
-public:
-    void ShowMessage(const QString& text, const QString&) override
-    {
-        QTextStream(stderr) << QString(text).replace("\r\n", " ") << Qt::endl;
-    }
-    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
-    {
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
-    }
-    void OpenDocument(const QString&) override {}
-};
 
 const char* const StandingsUsage =
     "usage: rondella-cli standings FILE [--round N]\n"
@@ -62,7 +49,7 @@ int Standings(const QStringList& args)
         return ExitUsage;
     }
 
-    TStandingsDialogs dialogs;
+    TConsoleDialogs dialogs;
     TTurnir turnir(&dialogs);
     if (!turnir.LoadTurnir(file))
         return ExitData;

@@ -2,34 +2,14 @@
 
 #include "model/turnir.h"
 
-namespace {
-
-bool PairShown(const TTurnir& turnir, const TPair& pair)
-{
-    return pair.Tour == turnir.TabIndex() + 1 && !(turnir.NotFinishedOnly() && pair.Filled());
-}
-
-} // namespace
-
 int ShownPairsCount(const TTurnir& turnir)
 {
-    int count = 0;
-    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
-        count += PairShown(turnir, *pair) ? 1 : 0;
-    return count;
+    return turnir.Pairs().RowCount();
 }
 
 bool PairsFilled(const TTurnir& turnir)
 {
-    int shown = 0;
-    for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
-        if (!PairShown(turnir, *pair))
-            continue;
-        if (!pair->Filled())
-            return false;
-        ++shown;
-    }
-    return shown > 0;
+    return turnir.Pairs().PairsFilled();
 }
 
 int ShownStandingsCount(const TTurnir& turnir)

@@ -63,6 +63,13 @@ public:
     virtual int BrikExists(TBrik*) { return 0; }
     // A catalog entry was edited: the views that show participants refresh.
     virtual void WMBrikChange() {}
+    // What the pairs view shows: the index of the selected round tab (-1 for none), and 1
+    // while "Только незавершенные" is checked.
+    virtual int WMGetTabIndex() { return -1; }
+    virtual int WMNotFinChecked() { return 0; }
+    // An edited pair's player: his standings record of the pair's round takes the points of
+    // his side.
+    virtual void SetScorePlayer(TBrik*, TPair*) {}
 
     // Messages named by number, as a stored value sends them after loading. Number 0 and
     // unknown numbers do nothing.

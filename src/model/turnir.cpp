@@ -24,7 +24,8 @@ QDate ReadDate(const QString& text)
     const QString shortFormat = QLocale().dateFormat(QLocale::ShortFormat);
     QDate date = QLocale().toDate(text, shortFormat);
     bool twoDigitYear = !shortFormat.contains("yyyy");
-    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy"}) {
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy",
+                               "d MMM yyyy"}) {
         if (date.isValid())
             break;
         date = QDate::fromString(text, format);
@@ -50,7 +51,6 @@ TTurnir::TTurnir(TDialogService* dialogs)
       DefaultScore("Выбранная система очков", Msg::WMGetScore, 0),
       FPlayers({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"}),
       FProhibit({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}), FForced({"Тур", "Ном.1", "ФИО", "Ном.2", "ФИО"}),
-      FPairs({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"}),
       FSaveList(this), FCatalog(this, &FSilent)
 {
     SetDialogs(dialogs);
@@ -67,9 +67,9 @@ TTurnir::TTurnir(TDialogService* dialogs)
         fixed->SetWidths({4, 4, 9, 6, 9});
         ShowFixedPairs(*fixed);
     }
-    FPairs.SaveName = "Турнирные пары";
-    FPairs.ListType = "TPair";
-    FPairs.SetWidths({3, 10, 3, 7, 10, 3, 7});
+    FPairs.SetAppHandle(this);
+    connect(&FScore, &TScoreSystems::ScoreChanged, this,
+            [this] { FPairs.WMScoreChange(FScore.CurrentTexts()); });
 
     // The order of the file, and of loading: participants come before everything that
     // names them, the scoring rows before the choice among them.
@@ -82,7 +82,8 @@ TTurnir::TTurnir(TDialogService* dialogs)
         FSaveList.Add(value);
     FSaveList.Add(&FScore.Rows());
     FSaveList.Add(&DefaultScore);
-    for (TListView* list : {&FPlayers, &FProhibit, &FForced, &FPairs, static_cast<TListView*>(&FStandings)})
+    for (TListView* list : {&FPlayers, &FProhibit, &FForced, static_cast<TListView*>(&FPairs),
+                            static_cast<TListView*>(&FStandings)})
         FSaveList.Add(list);
 
     FScore.Initialize();
@@ -124,6 +125,7 @@ void TTurnir::SetCurrentTour(int n)
     const int remembered = FTabIndex;
     FTabs = GetTabs(n);
     FTabIndex = (remembered >= 0 && remembered < FTabs.size()) ? remembered : int(FTabs.size()) - 1;
+    FPairs.RefreshAll();
     emit TabsChanged();
     emit TourChanged();
 }
@@ -131,12 +133,14 @@ void TTurnir::SetCurrentTour(int n)
 void TTurnir::SelectTab(int index)
 {
     FTabIndex = (index >= 0 && index < FTabs.size()) ? index : -1;
+    FPairs.RefreshAll();
     emit TourChanged();
 }
 
 void TTurnir::SetNotFinishedOnly(bool on)
 {
     FNotFinishedOnly = on;
+    FPairs.RefreshAll();
     emit TourChanged();
 }
 
@@ -161,6 +165,19 @@ void TTurnir::TypeOK()
 void TTurnir::PlayersOK()
 {
     WMPlayersCount(FPlayers.RowCount());
+}
+
+void TTurnir::ClearAllListView()
+{
+    // Pairs and standings refer to participants: they go first.
+    FStandings.Clear();
+    FPairs.Clear();
+    FForced.Clear();
+    FProhibit.Clear();
+    FPlayers.Clear();
+    FCatalog.Clear();
+    SetCurrentTour(0);
+    PlayersOK();
 }
 
 // ---- pairing
@@ -216,6 +233,13 @@ void TTurnir::WMCheckScore(TPair* pair)
     pair->Score1 = first.Points;
     pair->Score2 = second.Points;
     pair->DiffSet = first.DiffSet;
+}
+
+void TTurnir::SetScorePlayer(TBrik* player, TPair* pair)
+{
+    // Only a closed round has records; the totals of later rounds stay as they are.
+    if (TPlayer* record = FStandings.GetPlayerByTour(player, pair->Tour))
+        record->FPoints = player == pair->First ? pair->Score1 : pair->Score2;
 }
 
 void TTurnir::WMWriteToLog(const QString& text)
@@ -305,12 +329,23 @@ void TTurnir::WMGetScore(int index)
 std::intptr_t TTurnir::Perform(int message, std::intptr_t wParam)
 {
     switch (message) {
-    case Msg::WMTourCount: WMTourCount(int(wParam)); break;
-    case Msg::WMTableCount: WMTableCount(int(wParam)); break;
-    case Msg::WMGetScore: WMGetScore(int(wParam)); break;
-    case Msg::WMPlayersCount: WMPlayersCount(int(wParam)); break;
-    case Msg::WMTeamCount: WMTeamCount(int(wParam)); break;
-    default: break;
+    case Msg::WMTourCount:
+        WMTourCount(int(wParam));
+        break;
+    case Msg::WMTableCount:
+        WMTableCount(int(wParam));
+        break;
+    case Msg::WMGetScore:
+        WMGetScore(int(wParam));
+        break;
+    case Msg::WMPlayersCount:
+        WMPlayersCount(int(wParam));
+        break;
+    case Msg::WMTeamCount:
+        WMTeamCount(int(wParam));
+        break;
+    default:
+        break;
     }
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "model/participants.h"
 #include "model/savinglist.h"
 #include "rounds/scoresystems.h"
+#include "rounds/showpairs.h"
 #include "standings/showplayers.h"
 #include "standings/standings.h"
 
@@ -61,8 +62,8 @@ public:
     TParticipants& Participants() { return FParticipants; }
     TListView& ProhibitPairs() { return FProhibit; }
     TListView& ForcedPairs() { return FForced; }
-    TListView& Pairs() { return FPairs; }
-    const TListView& Pairs() const { return FPairs; }
+    TShowPairs& Pairs() { return FPairs; }
+    const TShowPairs& Pairs() const { return FPairs; }
     TShowPlayers& Standings() { return FStandings; }
     const TShowPlayers& Standings() const { return FStandings; }
     // Which standings are shown and in what order; evaluation and the player report.
@@ -92,6 +93,9 @@ public:
     void TurnirNameOK();
     void TypeOK();
     void PlayersOK();
+    // "Новый турнир": round 0, no participants, pairs, standings, fixed pairs or catalog
+    // entries. The stored values and the scoring systems stay.
+    void ClearAllListView();
 
     // The tournament file.
     bool SaveTurnir(const QString& FName);
@@ -120,6 +124,9 @@ public:
     void WMAddProhibitPair(std::unique_ptr<TPair> pair) override;
     void WMAddForcedPair(std::unique_ptr<TPair> pair) override;
     void WMPlayerDelete(TBrik* player) override;
+    int WMGetTabIndex() override { return FTabIndex; }
+    int WMNotFinChecked() override { return FNotFinishedOnly ? 1 : 0; }
+    void SetScorePlayer(TBrik* player, TPair* pair) override;
     std::intptr_t Perform(int message, std::intptr_t wParam) override;
     void WMTourCount(int n);
     void WMTableCount(int n);
@@ -149,7 +156,7 @@ private:
     TParticipants FParticipants{FPlayers, this};
     TListView FProhibit;
     TListView FForced;
-    TListView FPairs;
+    TShowPairs FPairs;
     TShowPlayers FStandings;
     TStandings FStandingsOps{*this};
     TSavingList FSaveList;

@@ -256,11 +256,12 @@ std::unique_ptr<TDocxDocument> WordProtocolsDocument(const std::vector<const TPa
 }
 
 bool PdfProtocols(const std::vector<const TPair*>& pairs, int round, const TProtocolParams& params,
-                  TDialogService& dialogs, const QString& folder)
+                  TDialogService& dialogs, const QString& folder, TExportProgress* progress)
 {
     const QString path = DocumentPath(folder, ProtocolsTitle(round), QStringLiteral(".pdf"));
     if (!MayReplace(dialogs, path))
         return false;
+    const TProgressShown shown(progress, path, 40);
     TPDFReport report;
     report.AlignText = pdfLeft;
     report.PageWidth = params.PageWidth;

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TDialogService;
+class TExportProgress;
 class TDocxDocument;
 class TDocxTable;
 class TListView;
@@ -73,6 +74,6 @@ std::unique_ptr<TDocxDocument> WordProtocolsDocument(const std::vector<const TPa
 
 // Each returns true when the document was written in folder and opened.
 bool PdfProtocols(const std::vector<const TPair*>& pairs, int round, const TProtocolParams& params,
-                  TDialogService& dialogs, const QString& folder);
+                  TDialogService& dialogs, const QString& folder, TExportProgress* progress = nullptr);
 bool WordProtocols(const std::vector<const TPair*>& pairs, int round, const TProtocolParams& params,
                    TDialogService& dialogs, const QString& folder);

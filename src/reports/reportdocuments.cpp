@@ -19,6 +19,19 @@ QString DocumentPath(const QString& folder, const QString& title, const QString&
     return QDir(folder).filePath(name);
 }
 
+TProgressShown::TProgressShown(TExportProgress* progress, const QString& path, int height)
+    : FProgress(progress)
+{
+    if (FProgress)
+        FProgress->Show(QStringLiteral("Экспорт в файл '%1'").arg(QFileInfo(path).fileName()), height);
+}
+
+TProgressShown::~TProgressShown()
+{
+    if (FProgress)
+        FProgress->Close();
+}
+
 bool MayReplace(TDialogService& dialogs, const QString& path)
 {
     if (!QFileInfo::exists(path))
@@ -100,11 +113,12 @@ bool WordReport(const QString& title, int fontSize, const TListView& lv, bool nu
 }
 
 bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
-               const QString& folder)
+               const QString& folder, TExportProgress* progress)
 {
     const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
     if (!MayReplace(dialogs, path))
         return false;
+    const TProgressShown shown(progress, path, 30);
     TPDFReport report;
     report.AlignText = pdfLeft;
     report.MultiBMP = false;
@@ -123,6 +137,12 @@ bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMo
 {
     if (mode == rmWord)
         return WordReport(reportFullName, 9, lv, false, dialogs, folder);
+    return PreviewPdfReport(reportFullName, lv, dialogs, QDir(folder).filePath(QStringLiteral("print.pdf")));
+}
+
+bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialogService& dialogs,
+                      const QString& path)
+{
     TPDFReport report;
     report.PageWidth = 760;
     report.FitHeightToPage();
@@ -141,5 +161,5 @@ bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMo
     report.NewLine();
     report.CreateTable(lv, false);
     report.Execute();
-    return SavePdfDocument(report, QDir(folder).filePath(QStringLiteral("print.pdf")), dialogs);
+    return SavePdfDocument(report, path, dialogs);
 }

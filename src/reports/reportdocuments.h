@@ -10,6 +10,29 @@ class TPDFReport;
 
 enum TReportMode { rmWord = 0, rmPDF = 1 };
 
+// The small window shown while a PDF file is laid out and written. The main window gives
+// one; tests and the command-line tool give none.
+class TExportProgress
+{
+public:
+    virtual ~TExportProgress() = default;
+    virtual void Show(const QString& title, int height) = 0;
+    virtual void Close() = 0;
+};
+
+// Shows "Экспорт в файл 'name'" for the life of the object.
+class TProgressShown
+{
+public:
+    TProgressShown(TExportProgress* progress, const QString& path, int height);
+    ~TProgressShown();
+    TProgressShown(const TProgressShown&) = delete;
+    TProgressShown& operator=(const TProgressShown&) = delete;
+
+private:
+    TExportProgress* FProgress;
+};
+
 // title + extension in folder; characters a file name cannot hold become "_".
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
 // True when path may be written: it does not exist, or the user agreed to replace it.
@@ -24,7 +47,11 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering);
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
                 TDialogService& dialogs, const QString& folder);
 bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
-               const QString& folder);
+               const QString& folder, TExportProgress* progress = nullptr);
+// The PDF of the preview window: the name as a large heading over the table, rows with their
+// own captions, written to path without a question.
+bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialogService& dialogs,
+                      const QString& path);
 // The print command of the preview window: the hosted table under the window's report name.
 bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMode mode,
                    TDialogService& dialogs, const QString& folder);

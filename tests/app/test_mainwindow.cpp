@@ -1,8 +1,10 @@
+#include "app/catalogframe.h"
 #include "app/fakeform.h"
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
+#include "app/scoreframe.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "appdoubles.h"
@@ -353,6 +355,30 @@ TEST_F(MainWindowTest, DoubleClickOnTheRoundCountOpensTheTypeFrame)
     EXPECT_EQ(Form.HeaderStrip->edTourCount->text(), "К-во туров: 9");
     EXPECT_EQ(Form.Turnir().TourCount.Value, 9);
     EXPECT_EQ(Form.Turnir().Setup.PairSystem, 2);
+}
+
+TEST_F(MainWindowTest, ScoringAndCatalogFramesOpenInTheHostWindow)
+{
+    QString caption;
+    bool hostsFrame = false;
+    WhenShown(Form.HostForm, [&] {
+        caption = Form.HostForm->windowTitle();
+        hostsFrame = Form.HostForm->GetChildFrame() == Form.Score;
+        Form.Turnir().Score().SetSortedOnFirstTour(0); // as if changed elsewhere
+        Form.HostForm->btnCancel->click();
+    });
+    Form.miScore->trigger();
+    EXPECT_EQ(caption, "Система очков");
+    EXPECT_TRUE(hostsFrame);
+    EXPECT_FALSE(Form.Score->cbFirstTour()->isChecked()) << "refreshed however the window closed";
+
+    WhenShown(Form.HostForm, [&] {
+        caption = Form.HostForm->windowTitle();
+        hostsFrame = Form.HostForm->GetChildFrame() == Form.Catalog;
+    });
+    DoubleClick(Form.HeaderStrip->edPlayersCount);
+    EXPECT_EQ(caption, "Игроки");
+    EXPECT_TRUE(hostsFrame);
 }
 
 TEST_F(MainWindowTest, ShowingMessagesDoNothingForAnyOtherWParam)

@@ -106,23 +106,3 @@ TEST_F(ScoreFrame, FirstRoundFlag)
     Frame->cbFirstTour()->setChecked(false);
     EXPECT_EQ(Turnir.Score().GetSortedOnFirstTour(), 0);
 }
-
-TEST_F(ScoreFrame, ShownOnItsOwnAndBackHome)
-{
-    ShowScore(*Frame, 0);
-    EXPECT_EQ(Frame->parentWidget(), &Home);
-
-    QString caption;
-    bool framed = false;
-    WhenModalShows([&](QWidget* host) {
-        caption = host->windowTitle();
-        framed = Frame->parentWidget() == host;
-        static_cast<QDialog*>(host)->reject();
-    });
-    Turnir.Score().SetSortedOnFirstTour(0);
-    ShowScore(*Frame, 1);
-    EXPECT_EQ(caption, "Система очков");
-    EXPECT_TRUE(framed);
-    EXPECT_EQ(Frame->parentWidget(), &Home);
-    EXPECT_FALSE(Frame->cbFirstTour()->isChecked()); // refreshed however it closed
-}

@@ -145,7 +145,7 @@ TEST_F(StandingsView, NewRatingsComputedAndAnnounced)
 {
     A->NewRating = B->NewRating = 0;
     View.OnIdle();
-    View.tbNewIK()->click();
+    View.tbNewIK()->trigger();
     EXPECT_EQ(A->NewRating, 1510);
     EXPECT_EQ(View.lv()->model()->index(0, 7).data().toString(), "1510");
     ASSERT_EQ(T.Dialogs.Messages.size(), 1);
@@ -167,7 +167,7 @@ TEST_F(StandingsView, ReportOfTheSelectedPlayer)
         report->btnClose()->click();
     });
     View.OnIdle();
-    View.tbPlayerReport()->click();
+    View.tbPlayerReport()->trigger();
     EXPECT_EQ(asked, T.Record(B, 1));
     EXPECT_EQ(caption, "Отчет по турниру об игроке Борисов");
     EXPECT_EQ(lines,

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 QStringList Names(const TListView& list)
@@ -198,7 +200,10 @@ TEST_F(Catalog, LateEntryAndRefusedRemovals)
         if (p->First == entered) {
             pairTours.push_back(p->Tour);
             EXPECT_EQ(p->Status, 1);
-            EXPECT_EQ(p->Number, Turnir.Pairs().IndexOfData(p));
+            const auto& pairs = Turnir.Pairs().FCollection();
+            EXPECT_EQ(p->Number, std::find_if(pairs.begin(), pairs.end(),
+                                              [p](const auto& item) { return item.get() == p; }) -
+                                     pairs.begin());
         }
     EXPECT_EQ(recordTours, std::vector<int>({0, 1, 2}));
     EXPECT_EQ(pairTours, std::vector<int>({1, 2, 3}));

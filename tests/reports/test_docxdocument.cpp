@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 #include "model/records.h"
 #include "reports/docxdocument.h"
 #include "reports/protocols.h"

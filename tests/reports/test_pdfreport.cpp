@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 #include "recordingreport.h"
 
 #include <QDir>

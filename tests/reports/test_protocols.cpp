@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 #include "model/records.h"
 #include "model/turnir.h"
 #include "recordingreport.h"
@@ -308,6 +308,7 @@ TEST(ProtocolInputs, FromTheTournament)
     build.AddPlayer("Иванов - Петров");
     build.AddPlayer("Сидоров - Козлов");
     build.AddPlayer("Одинокий - Игрок");
+    turnir.SetCurrentTour(1); // the pairs view shows the pairs of round 1's tab
     const TPair* game = build.AddPair(1, 1, 2, -1, 1);
     const TPair* bye = build.AddPair(1, 3, 0);
     EXPECT_EQ(ShownPairs(turnir.Pairs()), (std::vector<const TPair*>{game, bye}));

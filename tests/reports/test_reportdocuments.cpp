@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 #include "reports/docxdocument.h"
 #include "reports/reportdocuments.h"
 #include "support/recordingdialogs.h"

@@ -1,4 +1,4 @@
-#include "documenttools.h"
+#include "support/documenttools.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,0 +1,64 @@
+// The round commands of the main window: start, pairs, close, the round tabs, cancelling the
+// last round and the test results.
+#include "mainwindow.h"
+
+#include "app/filedialogs.h"
+#include "rounds/roundlifecycle.h"
+
+#include <QDateTime>
+
+void TForm1::tbStartTurnirClick()
+{
+    TRoundLifecycle(FTurnir).StartTurnir();
+}
+
+void TForm1::miMakePairsClick()
+{
+    FTurnir.MakePairs();
+}
+
+void TForm1::tbCloseTourClick()
+{
+    TRoundLifecycle(FTurnir).CloseTour();
+}
+
+void TForm1::SetTour(int t)
+{
+    TRoundLifecycle(FTurnir).SetTour(t);
+}
+
+void TForm1::miPrevTourClick()
+{
+    TRoundLifecycle(FTurnir).PrevTour();
+}
+
+void TForm1::miNextTourClick()
+{
+    TRoundLifecycle(FTurnir).GoToNextTour();
+}
+
+void TForm1::miDelLastTourClick()
+{
+    TRoundLifecycle rounds(FTurnir);
+    if (FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
+        rounds.DelLastTour();
+}
+
+void TForm1::TestScoresClick(int mode)
+{
+    // One seed from the clock per command: reseeding for every pair within the same moment
+    // would give every game the same result.
+    std::mt19937 random(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    TRoundLifecycle(FTurnir).TestScores(TTestMode(mode), random);
+}
+
+void TForm1::N14Click()
+{
+    if (FTestFileName.isEmpty())
+        FTestFileName = FFiles->GetOpenFileName(
+            {"Открыть", FProgramFolder, "SAV-file (*.sav)|*.sav|Any file (*.*)|*.*", "sav", QString()});
+    if (FTestFileName.isEmpty())
+        return;
+    if (!TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName))
+        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FTestFileName);
+}

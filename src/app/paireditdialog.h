@@ -1,0 +1,64 @@
+#pragma once
+// "Редактировать пару": one pair's players, points, round, table and board number; the result
+// chosen from the result list, the table typed, the players swapped with "<--->".
+#include "rounds/pairedit.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class TDialogService;
+class TPair;
+
+class TPairEditFM : public QDialog
+{
+    Q_OBJECT
+public:
+    TPairEditFM(TDialogService& dialogs, QWidget* parent = nullptr);
+
+    // "Нет результата" and then the result texts.
+    void SetScores(const QStringList& texts);
+    // Remembers the pair and shows it.
+    void SetPair(TPair& pair);
+    void ViewPair();
+    void SetActiveScore(bool active);
+
+    void bbOkClick();
+    void bbChangePlayersClick();
+    void edChange();
+    void lbScoreClick();
+    void lbScoreDblClick();
+    // Esc: asks before dropping changes; Enter: "Принять".
+    void FormKeyPress(int key);
+    bool Changed() const { return FEdit && FEdit->Changed; }
+
+    QListWidget* lbScore() const { return FScores; }
+    QLineEdit* edTable() const { return FTable; }
+    QPushButton* bbOk() const { return FOk; }
+    QPushButton* bbCancel() const { return FCancel; }
+    QPushButton* bbChangePlayers() const { return FChange; }
+    // The text of the field under the caption; "Номер" and "Очки" once per player (1 or 2).
+    QString FieldText(const QString& caption, int player = 1) const;
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* Field(const QString& caption, int player = 1) const;
+
+    TDialogService& FDialogs;
+    std::unique_ptr<TPairEdit> FEdit;
+    QList<std::pair<QString, QLabel*>> FFields;
+    QLineEdit* FTable;
+    QListWidget* FScores;
+    QPushButton* FChange;
+    QPushButton* FOk;
+    QPushButton* FCancel;
+    bool FAccepting = false;
+};

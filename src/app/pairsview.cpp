@@ -1,0 +1,121 @@
+#include "pairsview.h"
+
+#include "app/listmodel.h"
+#include "app/paireditdialog.h"
+#include "model/turnir.h"
+
+#include <QMenu>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent)
+    : QWidget(parent), FTurnir(turnir), FDialogs(dialogs)
+{
+    FView = new QTreeView(this);
+    FModel = new TListModel(&turnir.Pairs(), this);
+    AttachList(FView, FModel);
+    FView->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FView);
+
+    connect(FView, &QTreeView::customContextMenuRequested, this, &TPairsView::ShowContextMenu);
+    connect(FView, &QTreeView::doubleClicked, this, &TPairsView::lvDblClick);
+    // The list announces every change as a reset: the selected pair stays selected.
+    connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FKeptPair = SelectedPair(); });
+    connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
+        const int row = FKeptPair ? FTurnir.Pairs().IndexOfData(FKeptPair) : -1;
+        FKeptPair = nullptr;
+        if (row >= 0)
+            FView->setCurrentIndex(FModel->index(row, 0));
+    });
+}
+
+TPair* TPairsView::SelectedPair() const
+{
+    const QModelIndexList rows = FView->selectionModel()->selectedRows();
+    if (rows.isEmpty() || rows.first().row() >= FTurnir.Pairs().RowCount())
+        return nullptr;
+    return FTurnir.Pairs().RowAs<TPair>(rows.first().row());
+}
+
+bool TPairsView::FillContextMenu(QMenu& menu)
+{
+    menu.clear();
+    const TPair* pair = SelectedPair();
+    if (!pair)
+        return false;
+    const bool active = pair->Active();
+    const QStringList texts = QStringList{"Нет результата"} + FTurnir.Pairs().StScore();
+    for (int i = 0; i < texts.size(); ++i) {
+        const int index = i - 1;
+        QAction* item = menu.addAction(texts[i], this, [this, index] { pmScoreClick(index); });
+        item->setCheckable(true);
+        item->setChecked(index == pair->FScore);
+        item->setEnabled(active);
+    }
+    menu.addSeparator();
+    menu.addAction("Запретить пару на текущий тур", this, &TPairsView::pmProhibitClick)->setEnabled(active);
+    menu.addAction("Фиксировать пару на текущий тур", this, &TPairsView::pmForcedClick)->setEnabled(active);
+    return true;
+}
+
+void TPairsView::ShowContextMenu(const QPoint& pos)
+{
+    if (!FView->indexAt(pos).isValid())
+        return; // no menu off the rows
+    FView->setCurrentIndex(FView->indexAt(pos));
+    QMenu menu(this);
+    if (FillContextMenu(menu))
+        menu.exec(FView->viewport()->mapToGlobal(pos));
+}
+
+void TPairsView::RedrawPair()
+{
+    FTurnir.Pairs().RefreshItems();
+}
+
+void TPairsView::pmScoreClick(int index)
+{
+    TPair* pair = SelectedPair();
+    if (!pair || !pair->Active())
+        return;
+    pair->SetScore(index);
+    RedrawPair();
+}
+
+void TPairsView::pmProhibitClick()
+{
+    if (TPair* pair = SelectedPair(); pair && pair->Active()) {
+        SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, true);
+        RedrawPair();
+    }
+}
+
+void TPairsView::pmForcedClick()
+{
+    if (TPair* pair = SelectedPair(); pair && pair->Active()) {
+        SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, false);
+        RedrawPair();
+    }
+}
+
+void TPairsView::lvDblClick()
+{
+    TPair* pair = SelectedPair();
+    if (!pair)
+        return;
+    TPairEditFM editor(FDialogs, this);
+    const QRect row = FView->visualRect(FView->currentIndex());
+    editor.move(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
+    editor.SetScores(FTurnir.Pairs().StScore());
+    editor.SetPair(*pair);
+    editor.SetActiveScore(pair->Active());
+    editor.setWindowTitle(QString::number(pair->Number));
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    for (TBrik* player : {pair->First, pair->Second})
+        if (player)
+            FTurnir.SetScorePlayer(player, pair);
+    FTurnir.Pairs().RefreshAll();
+}

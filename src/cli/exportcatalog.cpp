@@ -1,0 +1,79 @@
+// rondella-cli export-catalog: the final ratings of a tournament written into a catalog file,
+// as "Экспорт каталога" does, without the preview.
+#include "cli/commands.h"
+
+#include "catalog/catalogexport.h"
+#include "model/turnir.h"
+
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+// Keeps the messages: they go to stdout when the export succeeds, else to stderr.
+class TKeptMessages : public TDialogService
+{
+public:
+    void ShowMessage(const QString& text, const QString&) override
+    {
+        Texts.append(QString(text).replace("\r\n", " "));
+    }
+    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
+    {
+        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
+    }
+    void OpenDocument(const QString&) override {}
+
+    QStringList Texts;
+};
+
+const char* const ExportUsage =
+    "usage: rondella-cli export-catalog FILE CATALOG\n"
+    "  writes the final standings' new rating coefficients of the tournament FILE into the\n"
+    "  catalog file CATALOG (made when missing): players of the catalog are updated by name,\n"
+    "  the others added; every rating becomes the new one, the catalog ordered by it\n";
+
+} // namespace
+
+int ExportCatalog(const QStringList& args)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    if (args.value(0) == "--help") {
+        out << ExportUsage;
+        return ExitOk;
+    }
+    if (args.size() != 2 || args[0].startsWith("--") || args[1].startsWith("--")) {
+        err << ExportUsage;
+        return ExitUsage;
+    }
+
+    TKeptMessages messages;
+    TTurnir turnir(&messages);
+    if (!turnir.LoadTurnir(args[0])) {
+        err << messages.Texts.join('\n') << "\n";
+        return ExitData;
+    }
+    const int finalTab = turnir.Setup.TourCount;
+    if (turnir.CurrentTour() < finalTab || finalTab >= turnir.Tabs().size()) {
+        err << "rondella-cli export-catalog: the tournament has no final standings yet (round "
+            << turnir.CurrentTour() << " of " << finalTab << ")\n";
+        return ExitData;
+    }
+    turnir.SelectTab(finalTab);
+    turnir.StandingsOps().SortAndNumerate();
+    turnir.Standings().SetNewIK(true);
+    // The new ratings are not kept in the tournament file: "Рассчитать новый ИК" makes them.
+    turnir.StandingsOps().CalculateNewIK();
+
+    messages.Texts.clear();
+    TCatalogExport exporter(messages, [](TNewCatalog&, const QString&) { return true; });
+    const bool written = exporter.TryCatalogExport(args[1], StandingsPlayers(turnir.Standings()));
+    if (!written) {
+        err << messages.Texts.join('\n') << "\n";
+        return ExitData;
+    }
+    out << messages.Texts.join('\n') << ": " << args[1] << "\n"
+        << TCatalogExport::CountsText(exporter.Counts()) << "\n";
+    return ExitOk;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// One command's tournament: loaded from its file, acted on, saved back over it (through a
+// temporary file, so a failed save leaves the old file whole).
+#include "cli/arguments.h"
+#include "model/turnir.h"
+
+class TSession
+{
+public:
+    TSession(const QString& command, const QString& fileName);
+
+    // False after the message when the file cannot be read.
+    bool Load();
+    bool Save();
+    // The command's failure: the message on stderr, status 2.
+    int Fail(const QString& message) const { return Failure(FCommand, message); }
+
+    TConsoleDialogs Dialogs;
+    TTurnir Turnir{&Dialogs};
+    const QString FileName;
+
+private:
+    QString FCommand;
+};
+
+// The round of the newest standings (0: the start), -1 before the start.
+int LastClosedRound(const TTurnir& turnir);

@@ -1,0 +1,225 @@
+#include "roundlifecycle.h"
+
+#include "model/idlerules.h"
+#include "model/inifile.h"
+#include "model/textfile.h"
+#include "model/turnir.h"
+
+#include <QHash>
+#include <QSet>
+#include <vector>
+
+namespace {
+
+// Each participant's first record of the round, in collection order.
+QHash<const TBrik*, const TPlayer*> RecordsOfRound(const TShowPlayers& standings, int tour)
+{
+    QHash<const TBrik*, const TPlayer*> records;
+    for (const TPlayer* record : TRecords<TPlayer>(standings))
+        if (record->Tour == tour && !records.contains(record->Player))
+            records.insert(record->Player, record);
+    return records;
+}
+
+} // namespace
+
+TRoundLifecycle::TRoundLifecycle(TTurnir& turnir) : FTurnir(turnir) {}
+
+bool TRoundLifecycle::StartTurnir()
+{
+    const TListView& players = FTurnir.Players();
+    if (FTurnir.CurrentTour() != 0 || players.RowCount() < 2)
+        return false;
+    FTurnir.SetCurrentTour(1);
+    TShowPlayers& standings = FTurnir.Standings();
+    standings.BeginUpdate();
+    for (int row = 0; row < players.RowCount(); ++row)
+        standings.AddData(std::make_unique<TPlayer>(&FTurnir, standings.Count(), players.RowAs<TBrik>(row)));
+    standings.EndUpdate();
+    SetTour(0);
+    return true;
+}
+
+void TRoundLifecycle::SetTour(int t)
+{
+    FTurnir.SelectTab(t);
+    FTurnir.StandingsOps().SortAndNumerate();
+    FTurnir.Standings().SetNewIK(FTurnir.TabIndex() >= 0 && FTurnir.TabIndex() == FTurnir.CurrentTour());
+}
+
+void TRoundLifecycle::GoToNextTour()
+{
+    if (FTurnir.NotFinishedOnly())
+        FTurnir.SetNotFinishedOnly(false);
+    SetTour(FTurnir.TabIndex() + 1);
+}
+
+void TRoundLifecycle::PrevTour()
+{
+    SetTour(FTurnir.TabIndex() - 1);
+}
+
+bool TRoundLifecycle::CanMakePairs() const
+{
+    return IdleRules(FTurnir, {}).MakePairs;
+}
+
+bool TRoundLifecycle::MakePairs()
+{
+    if (!CanMakePairs())
+        return false;
+    FTurnir.MakePairs();
+    return Paired();
+}
+
+bool TRoundLifecycle::Paired() const
+{
+    const int n = FTurnir.CurrentTour();
+    QSet<const TBrik*> seated;
+    for (const TPair* pair : TRecords<TPair>(FTurnir.Pairs()))
+        if (pair->Tour == n) {
+            seated.insert(pair->First);
+            seated.insert(pair->Second);
+        }
+    bool any = false;
+    for (const TPlayer* record : TRecords<TPlayer>(FTurnir.Standings())) {
+        if (record->Tour != n - 1)
+            continue;
+        if (!seated.contains(record->Player))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+bool TRoundLifecycle::CanCloseTour() const
+{
+    return IdleRules(FTurnir, {}).CloseTour;
+}
+
+bool TRoundLifecycle::CloseTour()
+{
+    // Every pair of the round is recorded, not only the unfinished ones.
+    if (FTurnir.NotFinishedOnly())
+        FTurnir.SetNotFinishedOnly(false);
+    if (!CanCloseTour())
+        return false;
+
+    const int n = FTurnir.CurrentTour();
+    TShowPairs& pairs = FTurnir.Pairs();
+    TShowPlayers& standings = FTurnir.Standings();
+    const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
+    std::vector<TPlayer*> made;
+    const auto record = [&](TBrik* player, double score) {
+        const TPlayer* last = before.value(player);
+        auto next = std::make_unique<TPlayer>(&FTurnir, standings.Count(), player);
+        next->FOldPoints = n == 1 || !last ? 0 : last->Points();
+        next->FPoints = score;
+        next->Tour = n;
+        next->Status = last ? last->Status : 0;
+        made.push_back(next.get());
+        standings.AddData(std::move(next));
+    };
+    // Every record of the round exists before any is evaluated: the tiebreaks read the
+    // opponents' records of the same round.
+    standings.BeginUpdate();
+    for (int row = 0; row < pairs.RowCount(); ++row) {
+        TPair* pair = pairs.RowAs<TPair>(row);
+        if (!pair->First)
+            continue;
+        // A free pair has no result: its player scores nothing.
+        record(pair->First, pair->Active() ? pair->Score1 : 0);
+        if (pair->Second)
+            record(pair->Second, pair->Score2);
+    }
+    const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
+    for (TPlayer* player : made)
+        evaluation.CalculatePlayer2(*player, nullptr);
+    standings.EndUpdate();
+
+    if (n < FTurnir.Setup.TourCount)
+        FTurnir.SetCurrentTour(n + 1);
+    FTurnir.TourFinished.Value = 1;
+    if (FTurnir.TabIndex() < FTurnir.Tabs().size() - 1)
+        GoToNextTour();
+    else
+        SetTour(FTurnir.TabIndex());
+    return true;
+}
+
+QString TRoundLifecycle::CancelQuestion() const
+{
+    return "Вы уверены что хотите отменить " + QString::number(FTurnir.CurrentTour()) + "-й тур ?";
+}
+
+void TRoundLifecycle::DelLastTour()
+{
+    const int n = FTurnir.CurrentTour();
+    if (n == 0)
+        return;
+    FTurnir.Standings().DelTour(n - 1);
+    FTurnir.Pairs().DelTour(n);
+    FTurnir.SetCurrentTour(n - 1);
+    SetTour(FTurnir.TabIndex());
+    FTurnir.TourFinished.Value = 0;
+}
+
+void TRoundLifecycle::TestScores(TTestMode mode, std::mt19937& random)
+{
+    TShowPairs& pairs = FTurnir.Pairs();
+    const int results = int(FTurnir.Score().Current().size());
+    for (int row = 0; row < pairs.RowCount(); ++row) {
+        TPair* pair = pairs.RowAs<TPair>(row);
+        if (pair->Filled())
+            continue;
+        int index = 0;
+        if (pair->Second) {
+            switch (mode) {
+            case TTestMode::FirstWins:
+                index = 0;
+                break;
+            case TTestMode::Random:
+                index = results > 0 ? std::uniform_int_distribution<int>(0, results - 1)(random) : 0;
+                break;
+            case TTestMode::FirstLoses:
+                index = results - 1;
+                break;
+            case TTestMode::Draws:
+                index = 3;
+                break;
+            }
+        }
+        pair->SetScore(index);
+    }
+    pairs.RefreshItems();
+}
+
+bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
+{
+    QString text;
+    if (!ReadTextFile(fileName, text))
+        return false;
+    TIniFile ini;
+    ini.Parse(text);
+    const int n = FTurnir.CurrentTour();
+    const int results = int(FTurnir.Score().Current().size());
+    TShowPairs& pairs = FTurnir.Pairs();
+    for (const TIniEntry& entry : ini.ReadSection("Турнирные пары")) {
+        if (entry.Value.isEmpty())
+            continue;
+        TPair line(&FTurnir);
+        line.ReadString(entry.Value);
+        if (line.Tour != n || !line.First)
+            continue;
+        TPair* pair = pairs.GetPairByTourPlayer(line.First, n);
+        if (!pair || !pair->Active())
+            continue;
+        // The line's result is its first player's; seen from the other side it mirrors.
+        int index = line.FScore;
+        if (pair->First != line.First && index >= 0 && index < results)
+            index = results - 1 - index;
+        pair->SetScore(index);
+    }
+    pairs.RefreshAll();
+    return true;
+}

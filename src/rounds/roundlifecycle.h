@@ -1,0 +1,60 @@
+#pragma once
+// The rounds of a tournament: the start, showing a round's tab, closing a round into the
+// standings, cancelling the last round, and the test results. The commands of the main
+// window and of the command-line tool are these operations.
+#include <QString>
+#include <random>
+
+class TTurnir;
+
+// The test results of the "(Тест)" menu, by the position of their items.
+enum class TTestMode { FirstWins = 0, Random = 1, FirstLoses = 2, Draws = 3 };
+
+class TRoundLifecycle
+{
+public:
+    explicit TRoundLifecycle(TTurnir& turnir);
+
+    // "Начать турнир": a start record (round 0) for every participant, round 1 open, its tab
+    // shown. False, with nothing changed, once started or with fewer than two participants.
+    bool StartTurnir();
+
+    // Shows tab t: the standings of round t sorted and numbered, "Новый ИК" on the tab of
+    // the current round.
+    void SetTour(int t);
+    // The next tab, with "Только незавершенные" switched off first.
+    void GoToNextTour();
+    void PrevTour();
+
+    // The conditions of "Создать пары": round n's tab shown without pairs, its standings of at
+    // least two players, "Только незавершенные" off.
+    bool CanMakePairs() const;
+    // "Создать пары" when it is available; true when every player of the standings of round
+    // n - 1 got a pair.
+    bool MakePairs();
+    bool Paired() const;
+
+    // The conditions of "Закончить тур": round n's tab shown, every pair shown finished, the
+    // round not closed yet.
+    bool CanCloseTour() const;
+    // "Закончить тур": every player of round n gets his record of round n, then every new
+    // record is evaluated; the next round opens (after the last one, "Final" shows). False,
+    // with nothing recorded, when the round cannot be closed.
+    bool CloseTour();
+
+    // "Вы уверены что хотите отменить n-й тур ?"
+    QString CancelQuestion() const;
+    // Round n's pairs and the standings after round n - 1 go; round n - 1 is open again with
+    // its results (round 1: back to the setup). Nothing happens before the start.
+    void DelLastTour();
+
+    // Results for the unfinished pairs shown: byes get the technical win, games the result
+    // of the mode (a random one drawn from `random`).
+    void TestScores(TTestMode mode, std::mt19937& random);
+    // "Из файла": the result indexes of the pair lines of the current round in the section
+    // "Турнирные пары" of an INI file. False when the file cannot be read.
+    bool ScoresFromFile(const QString& fileName);
+
+private:
+    TTurnir& FTurnir;
+};
