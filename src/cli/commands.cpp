@@ -9,7 +9,7 @@
 namespace {
 
 const char* const CliUsage =
-    "usage: rondella-cli COMMAND [ARGS]   (rondella-cli COMMAND --help for each)\n"
+    "usage: rondella-cli COMMAND [ARGS]   (rondella-cli COMMAND --help for each; --version)\n"
     "commands:\n"
     "  new FILE --catalog CATALOG ...   a new tournament with participants from a catalog\n"
     "  start FILE                       start the tournament\n"
@@ -79,6 +79,10 @@ int RunCommand(const QStringList& args)
     const QStringList rest = args.mid(1);
     if (command == "--help" || command == "help") {
         Out() << CliUsage;
+        return ExitOk;
+    }
+    if (command == "--version") {
+        Out() << "rondella-cli " << RONDELLA_VERSION << "\n";
         return ExitOk;
     }
     static const QMap<QString, int (*)(const QStringList&)> commands = {

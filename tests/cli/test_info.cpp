@@ -22,6 +22,9 @@ TEST(CliInfo, DamagedFileAndWrongUsage)
     EXPECT_TRUE(missing.Err.contains("Не удалось загрузить данные из файла"));
     EXPECT_EQ(RunCli({"info"}).Status, 1);
     EXPECT_EQ(RunCli({"frobnicate"}).Status, 1);
+    const TCliRun version = RunCli({"--version"});
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "rondella-cli 1.29\n");
     const TCliRun help = RunCli({"info", "--help"});
     EXPECT_EQ(help.Status, 0);
     EXPECT_TRUE(help.Out.contains("usage"));
