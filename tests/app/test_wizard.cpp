@@ -197,6 +197,14 @@ TEST_F(NewTurnirWizard, FourStepsMakeATournamentOfTheCheckedCatalogPlayers)
     EXPECT_FALSE(QFile::exists(Dir.filePath(LogFileName())));
     Form->OnIdle();
     EXPECT_TRUE(Form->tbStartTurnir->isEnabled());
+
+    // Started and paired as the director goes on.
+    Form->tbStartTurnir->trigger();
+    Form->OnIdle();
+    ASSERT_TRUE(Form->miMakePairs->isEnabled());
+    Form->miMakePairs->trigger();
+    EXPECT_EQ(turnir.CurrentTour(), 1);
+    EXPECT_EQ(turnir.Pairs().RowCount(), 2);
 }
 
 TEST_F(NewTurnirWizard, BackOnTheFirstStepEndsWithoutTheCancelQuestion)
