@@ -398,15 +398,32 @@ TEST_F(HtmlPages, IndexMenuAndStyleSheet)
     ASSERT_EQ(cssLines.size(), 73);
     for (int i = 1; i < cssLines.size(); ++i)
         EXPECT_TRUE(cssLines[i].startsWith('\r')) << "line " << i + 1;
-    EXPECT_EQ(cssLines[0], "a {\tcolor: #000000;\t/*text-decoration: none;*/ }");
-    EXPECT_EQ(cssLines[1], "\ra:visited {\tcolor: #000000; }");
-    EXPECT_EQ(cssLines[2], "\r/*a:hover { text-decoration:underline; }*/");
-    EXPECT_EQ(cssLines.mid(3, 5),
-              QList<QByteArray>({"\rBODY", "\r{", "\r\tFONT-FAMILY: Arial, Helvetica, sans-serif;",
-                                 "\r\tfont-size : 9pt;", "\r}"}));
-    EXPECT_TRUE(cssLines.contains("\rTABLE.player{\tbackground-color : #FFF5EE;}"));
-    EXPECT_TRUE(cssLines.contains("\r.r2 TD{\tbackground-color: #FFF5EE;}"));
-    EXPECT_EQ(cssLines.mid(69), QList<QByteArray>({"\rTD", "\r{", "\r\tvertical-align : top;", "\r}"}));
+    // The whole text: the three opening lines, then every rule in its form, in order.
+    const auto block = [](const char* selector, QStringList declarations) {
+        for (QString& declaration : declarations)
+            declaration.prepend('\t');
+        return QStringList{selector, "{"} + declarations + QStringList{"}"};
+    };
+    const QStringList expected =
+        QStringList{"a {\tcolor: #000000;\t/*text-decoration: none;*/ }", "a:visited {\tcolor: #000000; }",
+                    "/*a:hover { text-decoration:underline; }*/"} +
+        block("BODY", {"FONT-FAMILY: Arial, Helvetica, sans-serif;", "font-size : 9pt;"}) +
+        block(".TournamentName", {"font-size : 14pt;", "font-weight : bold;"}) +
+        block(".TournamentDate", {"font-size : 10pt;", "font-weight : bold;"}) +
+        block(".FrameHeader", {"font-size : 14pt;", "font-weight : bold;"}) +
+        block("TABLE", {"FONT-FAMILY: Arial, Helvetica, sans-serif;", "font-size : 9pt;",
+                        "border-collapse : collapse;", "border : 0px;"}) +
+        QStringList{"TABLE.player{\tbackground-color : #FFF5EE;}", ".r1 TD{\tbackground-color: #FFFFFF;}",
+                    ".r2 TD{\tbackground-color: #FFF5EE;}", "TD.w{\tbackground-color : White;}",
+                    "TD.b{\tbackground-color : #DCDCDC;}"} +
+        block("TD.noborder", {"border : 0px;"}) +
+        block(".round TD", {"width: 15px;", "text-align: center;", "background : ButtonFace;"}) +
+        block("TD.CrossTableCrossCell", {"background : Black;"}) +
+        block(".MenuListBox", {"font-weight : bold;"}) +
+        block("TD.score", {"width: 15px;", "text-align: center;"}) +
+        block("TH,TD", {"text-align : left;", "border : thin inset White;", "padding: 3;"}) +
+        block("TH", {"background : #FFCC99;", "font-size: 9pt;"}) + block("TD", {"vertical-align : top;"});
+    ExpectLines(QString::fromLatin1(css.chopped(2)).split("\n\r"), expected);
 }
 
 TEST_F(HtmlPages, PagesAreWindows1251)
