@@ -116,11 +116,15 @@ QString TReporterHTML::SetsText(int diff) const
     return ::SetsText(diff, TournirMode == 1);
 }
 
+QString TReporterHTML::PlayerFile(const TBrik& p) const
+{
+    // Links keep the backslash of the players' folder: browsers read it as a separator.
+    return PlayersLocalDir + "p" + Num(p.CatalogNumber) + ".html";
+}
+
 QString TReporterHTML::PlayerLink(const TBrik& p) const
 {
-    // The link keeps the backslash of the players' folder: browsers read it as a separator.
-    return "<a href=\"../" + PlayersLocalDir + "p" + Num(p.CatalogNumber) + ".html\">" + HtmlEscape(p.FIO) +
-           "</a>";
+    return "<a href=\"../" + PlayerFile(p) + "\">" + HtmlEscape(p.FIO) + "</a>";
 }
 
 QString TReporterHTML::GameLink(const THtmlGame& game, const QString& text) const
@@ -132,8 +136,7 @@ QString TReporterHTML::GameLink(const THtmlGame& game, const QString& text) cons
             .arg(HtmlEscape(opponent.FIO), SetsText(game.OwnDiffSet()), ScoreText(game.OwnScore()),
                  ScoreText(game.OwnPoints() + game.OwnScore()),
                  Num(FLookup->PlaceOfPlayer(viewer.CatalogNumber, game.Pair->Tour)), Num(game.Pair->Tour));
-    return "<a href=\"../" + PlayersLocalDir + "p" + Num(opponent.CatalogNumber) + ".html\"" + tooltip + ">" +
-           text + "</a>";
+    return "<a href=\"../" + PlayerFile(opponent) + "\"" + tooltip + ">" + text + "</a>";
 }
 
 // ---- common parts
@@ -369,6 +372,23 @@ void TReporterHTML::WriteStandingCells(THtmlPage& page, int place, const TPlayer
     page.Add(Td(FixedText(s.DS, 1, 0)));
 }
 
+void TReporterHTML::WriteStandingRows(THtmlPage& page, int tour, const TRoundCell& roundCell,
+                                      const TRowEnd& rowEnd) const
+{
+    for (int g = 1; g <= NPlayers; ++g) {
+        const TPlayer* s = FLookup->PlayerOfPlace(tour, g);
+        if (!s || !s->Player)
+            continue;
+        WriteStandingCells(page, g, *s);
+        const int number = s->Player->CatalogNumber;
+        for (int k = 1; k <= tour; ++k)
+            page.Add("<td class=\"score\">" + roundCell(FLookup->GameOf(number, k), number, k) + "</td>");
+        if (rowEnd)
+            page.Add(rowEnd(number));
+        page.Add("</tr>");
+    }
+}
+
 void TReporterHTML::WriteRanking(int n)
 {
     const QString folder = TourDir(n);
@@ -379,20 +399,12 @@ void TReporterHTML::WriteRanking(int n)
     page.Add(QString::asprintf("<th title=\"Новый Рейтинг игрока после %d тура\">Новый Рейт.</th>", n));
     page.Add("</tr>");
     page.AddEmpty();
-    for (int g = 1; g <= NPlayers; ++g) {
-        const TPlayer* s = FLookup->PlayerOfPlace(n, g);
-        if (!s || !s->Player)
-            continue;
-        WriteStandingCells(page, g, *s);
-        const int number = s->Player->CatalogNumber;
-        for (int k = 1; k <= n; ++k) {
-            const THtmlGame game = FLookup->GameOf(number, k);
-            page.Add("<td class=\"score\">" + (game ? GameLink(game, ScoreText(game.OwnScore())) : "&nbsp;") +
-                     "</td>");
-        }
-        page.Add(Td(FixedText(Ratings.Entry(n, number).Raiting, 1, 2)));
-        page.Add("</tr>");
-    }
+    WriteStandingRows(
+        page, n,
+        [this](const THtmlGame& game, int, int) {
+            return game ? GameLink(game, ScoreText(game.OwnScore())) : QString("&nbsp;");
+        },
+        [this, n](int number) { return Td(FixedText(Ratings.Entry(n, number).Raiting, 1, 2)); });
     page.Add("</table>");
     WritePageFooter(page);
     Save(page, folder + "ranking.html");
@@ -406,19 +418,10 @@ void TReporterHTML::WriteRanks()
     WriteStandingHeading(page, NTours);
     page.Add("</tr>");
     page.AddEmpty();
-    for (int g = 1; g <= NPlayers; ++g) {
-        const TPlayer* s = FLookup->PlayerOfPlace(NTours, g);
-        if (!s || !s->Player)
-            continue;
-        WriteStandingCells(page, g, *s);
-        const int number = s->Player->CatalogNumber;
-        for (int k = 1; k <= NTours; ++k) {
-            const THtmlGame game = FLookup->GameOf(number, k);
-            const QString place = Num(FLookup->PlaceOfPlayer(number, k));
-            page.Add("<td class=\"score\">" + (game ? GameLink(game, place) : place) + "</td>");
-        }
-        page.Add("</tr>");
-    }
+    WriteStandingRows(page, NTours, [this](const THtmlGame& game, int number, int round) {
+        const QString place = Num(FLookup->PlaceOfPlayer(number, round));
+        return game ? GameLink(game, place) : place;
+    });
     page.Add("</table>");
     WritePageFooter(page);
     Save(page, "special/ranks.html");

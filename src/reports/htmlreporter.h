@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,8 +61,16 @@ private:
     void WriteGameRow(THtmlPage& page, const TBrik& p, const THtmlGame& game, const TPlayer& s) const;
     void WriteStandingCells(THtmlPage& page, int place, const TPlayer& s) const;
     void WriteStandingHeading(THtmlPage& page, int rounds) const;
+    // The cell of a round: the participant's game of it (empty when none), his number, the round.
+    using TRoundCell = std::function<QString(const THtmlGame&, int, int)>;
+    // The line after the round cells, from the participant's number.
+    using TRowEnd = std::function<QString(int)>;
+    // A row per place of the round that has a standings record, with a cell per round up to it.
+    void WriteStandingRows(THtmlPage& page, int tour, const TRoundCell& roundCell,
+                           const TRowEnd& rowEnd = nullptr) const;
 
     QString SetsText(int diff) const;
+    QString PlayerFile(const TBrik& p) const;
     QString PlayerLink(const TBrik& p) const;
     // A link to the opponent's page with the game, seen from the other player, as its tooltip.
     QString GameLink(const THtmlGame& game, const QString& text) const;

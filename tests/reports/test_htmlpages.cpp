@@ -398,15 +398,32 @@ TEST_F(HtmlPages, IndexMenuAndStyleSheet)
     ASSERT_EQ(cssLines.size(), 73);
     for (int i = 1; i < cssLines.size(); ++i)
         EXPECT_TRUE(cssLines[i].startsWith('\r')) << "line " << i + 1;
-    EXPECT_EQ(cssLines[0], "a {\tcolor: #000000;\t/*text-decoration: none;*/ }");
-    EXPECT_EQ(cssLines[1], "\ra:visited {\tcolor: #000000; }");
-    EXPECT_EQ(cssLines[2], "\r/*a:hover { text-decoration:underline; }*/");
-    EXPECT_EQ(cssLines.mid(3, 5),
-              QList<QByteArray>({"\rBODY", "\r{", "\r\tFONT-FAMILY: Arial, Helvetica, sans-serif;",
-                                 "\r\tfont-size : 9pt;", "\r}"}));
-    EXPECT_TRUE(cssLines.contains("\rTABLE.player{\tbackground-color : #FFF5EE;}"));
-    EXPECT_TRUE(cssLines.contains("\r.r2 TD{\tbackground-color: #FFF5EE;}"));
-    EXPECT_EQ(cssLines.mid(69), QList<QByteArray>({"\rTD", "\r{", "\r\tvertical-align : top;", "\r}"}));
+    // The whole text: the three opening lines, then every rule in its form, in order.
+    const auto block = [](const char* selector, QStringList declarations) {
+        for (QString& declaration : declarations)
+            declaration.prepend('\t');
+        return QStringList{selector, "{"} + declarations + QStringList{"}"};
+    };
+    const QStringList expected =
+        QStringList{"a {\tcolor: #000000;\t/*text-decoration: none;*/ }", "a:visited {\tcolor: #000000; }",
+                    "/*a:hover { text-decoration:underline; }*/"} +
+        block("BODY", {"FONT-FAMILY: Arial, Helvetica, sans-serif;", "font-size : 9pt;"}) +
+        block(".TournamentName", {"font-size : 14pt;", "font-weight : bold;"}) +
+        block(".TournamentDate", {"font-size : 10pt;", "font-weight : bold;"}) +
+        block(".FrameHeader", {"font-size : 14pt;", "font-weight : bold;"}) +
+        block("TABLE", {"FONT-FAMILY: Arial, Helvetica, sans-serif;", "font-size : 9pt;",
+                        "border-collapse : collapse;", "border : 0px;"}) +
+        QStringList{"TABLE.player{\tbackground-color : #FFF5EE;}", ".r1 TD{\tbackground-color: #FFFFFF;}",
+                    ".r2 TD{\tbackground-color: #FFF5EE;}", "TD.w{\tbackground-color : White;}",
+                    "TD.b{\tbackground-color : #DCDCDC;}"} +
+        block("TD.noborder", {"border : 0px;"}) +
+        block(".round TD", {"width: 15px;", "text-align: center;", "background : ButtonFace;"}) +
+        block("TD.CrossTableCrossCell", {"background : Black;"}) +
+        block(".MenuListBox", {"font-weight : bold;"}) +
+        block("TD.score", {"width: 15px;", "text-align: center;"}) +
+        block("TH,TD", {"text-align : left;", "border : thin inset White;", "padding: 3;"}) +
+        block("TH", {"background : #FFCC99;", "font-size: 9pt;"}) + block("TD", {"vertical-align : top;"});
+    ExpectLines(QString::fromLatin1(css.chopped(2)).split("\n\r"), expected);
 }
 
 TEST_F(HtmlPages, PagesAreWindows1251)
@@ -417,3 +434,74 @@ TEST_F(HtmlPages, PagesAreWindows1251)
     EXPECT_TRUE(Bytes("players/p1.html").contains("\xC8\xE2\xE0\xED\xEE\xE2"));
     EXPECT_FALSE(Bytes("players/p1.html").startsWith("\xEF\xBB\xBF"));
 }
+
+TEST_F(HtmlPages, RecordsWithoutAPlaceGetNoRowAndNoMeetings)
+{
+    MakeSmallTournament();
+    // Петрова's record of the last round was never numbered.
+    for (TPlayer* s : TRecords<TPlayer>(Turnir.Standings()))
+        if (s->Tour == 2 && s->Player->CatalogNumber == 2)
+            s->Ranking = 0;
+    ASSERT_TRUE(Write());
+    for (const QString page : {"rnd02/ranking.html", "special/ranks.html"}) {
+        const QStringList lines = Lines(page);
+        EXPECT_FALSE(lines.contains("<td>" + Petrova + "</td>")) << page.toStdString();
+        EXPECT_EQ(lines.filter("<tr class=").size(), 2) << page.toStdString();
+    }
+    const QStringList cross = Lines("special/crosstable.html");
+    const int third = int(cross.indexOf("<th>3</th>"));
+    ASSERT_GT(third, 0);
+    EXPECT_EQ(cross.mid(third - 2, 4), QStringList({"", "<tr class=\"r2\">", "<th>3</th>", "</tr>"}));
+    // Иванов met Петрова, but no one stands at place 3 to meet.
+    const int first = int(cross.indexOf("<th>1</th>"));
+    EXPECT_EQ(cross.mid(first + 5, 3),
+              QStringList({"<td class=\"CrossTableCrossCell\">x</td>",
+                           "<td class=\"score\"><a href=\"../players\\p3.html\"title=\"Сидоров Олег | "
+                           "сеты: 4:3, очки: 2 / 4, место: 1, тур: 2\">4:3</a></td>",
+                           "<td class=\"score\">&nbsp;</td>"}));
+}
+
+namespace {
+
+struct TEstimateCase
+{
+    const char* System;
+    // The winner's change and rating after the round, as the game row writes them.
+    const char* WinnerDiff;
+    const char* WinnerRating;
+};
+
+void PrintTo(const TEstimateCase& c, std::ostream* os)
+{
+    *os << c.System;
+}
+
+class HtmlEstimate : public HtmlTournament, public ::testing::WithParamInterface<TEstimateCase>
+{
+};
+
+} // namespace
+
+// Two players rated 2000, the first winning 4-0: the estimate counts points, not sets.
+TEST_P(HtmlEstimate, AWinBetweenEqualsOnTheParticipantPage)
+{
+    Turnir.Setup.Name = "Кубок";
+    Turnir.Setup.TourCount = 1;
+    Turnir.Score().cbScoreClick(Turnir.Score().SystemNames().indexOf(GetParam().System));
+    Build.AddPlayer("Первый", 2000);
+    Build.AddPlayer("Второй", 2000);
+    const TPair* game = Build.AddPair(1, 1, 2, 0, 1);
+    Build.AddStanding(1, 1, game->Score1)->Ranking = 1;
+    Build.AddStanding(1, 2, game->Score2)->Ranking = 2;
+    ASSERT_TRUE(Write());
+    const QStringList lines = Lines("players/p1.html");
+    const int row = int(lines.indexOf("<tr><td>1</td>"));
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(lines.mid(row + 15, 5), QStringList({QString("<td>") + GetParam().WinnerDiff + "</td>",
+                                                   QString("<td>") + GetParam().WinnerRating + "</td>",
+                                                   "<td>-7.500</td>", "<td>1992.50</td>", "</tr>"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeAndOnePointWins, HtmlEstimate,
+                         ::testing::Values(TEstimateCase{"Без ничьих", " 7.500", "2007.50"},
+                                           TEstimateCase{"Стандарт", " 0.000", "2000.00"}));

@@ -1,5 +1,6 @@
 #include "reports/htmlsite.h"
 #include "reports/htmltournament.h"
+#include "rounds/demotournament.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -93,6 +94,27 @@ TEST_F(HtmlSite, EveryLinkLeadsToAnExistingFile)
     // Иванов's two games, Петрова's and Сидоров's one each: a name link per game.
     EXPECT_EQ(playerLinks, 4);
     EXPECT_GT(otherLinks, 20);
+}
+
+TEST_F(HtmlSite, EveryLinkOfAFinishedDemoLeadsToAnExistingFile)
+{
+    // Nine players: a bye in every round.
+    std::mt19937 random(8);
+    ASSERT_TRUE(SetUpDemo(Turnir, {9, 4, 8, "Московская", 0}));
+    ASSERT_TRUE(PlayDemo(Turnir, random));
+    const THtmlSiteResult site = Report();
+    ASSERT_TRUE(site.Ok);
+    int menuLinks = 0, playerLinks = 0, otherLinks = 0;
+    QStringList broken = BrokenLinks(site.Dir, "menu.html", menuLinks);
+    for (QDirIterator it(site.Dir, {"*.html"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString page = it.next().mid(site.Dir.size());
+        if (page != "menu.html")
+            broken << BrokenLinks(site.Dir, page, page.startsWith("players/") ? playerLinks : otherLinks);
+    }
+    EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
+    EXPECT_EQ(menuLinks, 2 * 4 + 2);
+    // Four games a round, each on the pages of both its players.
+    EXPECT_EQ(playerLinks, 4 * 4 * 2);
 }
 
 TEST_F(HtmlSite, AHundredRoundsStartAtRnd00)
