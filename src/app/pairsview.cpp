@@ -99,12 +99,12 @@ void TPairsView::lvDblClick()
     if (!pair)
         return;
     TPairEditFM editor(FDialogs, this);
-    const QRect row = FView->visualRect(FView->currentIndex());
-    editor.move(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
     editor.SetScores(FTurnir.Pairs().StScore());
     editor.SetPair(*pair);
     editor.SetActiveScore(pair->Active());
     editor.setWindowTitle(QString::number(pair->Number));
+    const QRect row = FView->visualRect(FView->currentIndex());
+    editor.PlaceAt(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
     if (editor.exec() != QDialog::Accepted)
         return;
     for (TBrik* player : {pair->First, pair->Second})
