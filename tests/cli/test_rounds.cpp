@@ -72,7 +72,12 @@ TEST_F(RoundCommandsTest, NewTakesTheHeaderAndTheParticipantsFromTheCatalog)
     EXPECT_EQ(Run({"new", Dir.filePath("y.sav"), "--catalog", Dir.filePath("none.txt")}).Status, 2);
     EXPECT_EQ(Run({"new", Dir.filePath("z.sav")}).Status, 1) << "no catalog";
     EXPECT_EQ(Run({"new", Dir.filePath("z.sav"), "--catalog", Catalog, "--rounds", "x"}).Status, 1);
+    for (const char* none : {"0", "-3"})
+        EXPECT_EQ(Run({"new", Dir.filePath("z.sav"), "--catalog", Catalog, "--players", none}).Status, 1)
+            << none;
+    EXPECT_EQ(Run({"new", Dir.filePath("x.sav"), "--catalog", Catalog, "--players", "2,5,2"}).Status, 2);
     EXPECT_FALSE(QFile::exists(Dir.filePath("x.sav")));
+    EXPECT_FALSE(QFile::exists(Dir.filePath("z.sav")));
 }
 
 // The short tournament: start, pair, results, close, round by round; cancel the last round.
