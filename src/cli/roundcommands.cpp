@@ -107,7 +107,8 @@ int Results(const QStringList& args)
     TRoundLifecycle rounds(turnir);
     if (arguments.Has("--from")) {
         if (!rounds.ScoresFromFile(arguments.Value("--from")))
-            return session.Fail("cannot read " + arguments.Value("--from"));
+            return session.Fail("cannot read " + arguments.Value("--from") +
+                                " or it has no section \"Турнирные пары\"");
     } else {
         std::mt19937 random(seeded ? unsigned(seed) : unsigned(QDateTime::currentMSecsSinceEpoch()));
         rounds.TestScores(TTestMode(modes.indexOf(arguments.Value("--test"))), random);
