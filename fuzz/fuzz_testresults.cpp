@@ -1,6 +1,9 @@
-// The test results read from a file ("Из файла"): any file gives the pairs of the open
-// round results from the scoring system's list, or none, and the round still closes.
+// The test results read from a file ("Из файла"): any file with the section of pairs gives the
+// pairs of the open round results from the scoring system's list, or none; a file without it
+// is refused; and the round still closes.
 #include "fuzzsupport.h"
+#include "model/inifile.h"
+#include "model/textfile.h"
 #include "model/turnir.h"
 #include "rounds/demotournament.h"
 #include "rounds/roundlifecycle.h"
@@ -22,8 +25,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TRoundLifecycle rounds(turnir);
     if (!rounds.StartTurnir() || !PlayDemoRound(turnir, random) || !rounds.MakePairs())
         Fail("the tournament to read results into could not be made", QString());
-    if (!rounds.ScoresFromFile(input))
-        Fail("a written file could not be read", input);
+    if (!rounds.ScoresFromFile(input)) {
+        // Refused only when it holds no pair lines at all.
+        QString text;
+        TIniFile ini;
+        if (ReadTextFile(input, text))
+            ini.Parse(text);
+        if (ini.SectionExists("Турнирные пары"))
+            Fail("a written file with pair lines could not be read", input);
+    }
     const int results = int(turnir.Score().Current().size());
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
         if (pair->FScore < -1 || pair->FScore >= results)

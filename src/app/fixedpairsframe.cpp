@@ -34,8 +34,7 @@ QTreeView* TFixedPairsFRM::MakeView(TListView& list)
     auto* view = new QTreeView(this);
     AttachList(view, new TListModel(&list, view));
     // Grid lines, and a selection that stays visible without the focus.
-    view->setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+    ShowGridLines(view);
     QPalette palette = view->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));

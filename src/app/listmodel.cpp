@@ -162,3 +162,9 @@ void AttachList(QTreeView* view, TListModel* model)
     QObject::connect(list, &TListView::ColumnsChanged, view, [view, list] { ApplyWidths(view, list); });
     ApplyWidths(view, list);
 }
+
+void ShowGridLines(QTreeView* view)
+{
+    view->setStyleSheet(
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+}

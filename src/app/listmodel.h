@@ -40,3 +40,5 @@ private:
 // Binds a tree view to a list: the model, column widths that follow the list's relative
 // widths on every resize, and column clicks that sort the list.
 void AttachList(QTreeView* view, TListModel* model);
+// Lines between the cells, for the lists shown as a grid.
+void ShowGridLines(QTreeView* view);

@@ -59,6 +59,9 @@ void TForm1::N14Click()
             {"Открыть", FProgramFolder, "SAV-file (*.sav)|*.sav|Any file (*.*)|*.*", "sav", QString()});
     if (FTestFileName.isEmpty())
         return;
-    if (!TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName))
+    if (!TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName)) {
         FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FTestFileName);
+        // A file without results is not kept: the next time another one can be chosen.
+        FTestFileName.clear();
+    }
 }

@@ -4,6 +4,8 @@
 #include "model/numbertext.h"
 #include "model/records.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 TPairEditFM::TPairEditFM(TDialogService& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs)
@@ -181,6 +184,19 @@ void TPairEditFM::reject()
     if (FEdit && !FAccepting)
         FEdit->MovePair(false);
     QDialog::reject();
+}
+
+void TPairEditFM::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!FPlace)
+        return;
+    // The pairs stand on the right of the main window: an editor opened over a row would
+    // reach past the screen's edge.
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = frameGeometry().size();
+    move(std::max(screen.left(), std::min(FPlace->x(), screen.right() + 1 - size.width())),
+         std::max(screen.top(), std::min(FPlace->y(), screen.bottom() + 1 - size.height())));
 }
 
 void TPairEditFM::keyPressEvent(QKeyEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,9 @@ public:
     void SetPair(TPair& pair);
     void ViewPair();
     void SetActiveScore(bool active);
+    // Opens with its top left corner there (over the pair's row), moved in as far as it takes
+    // to be seen whole on the screen.
+    void PlaceAt(const QPoint& pos) { FPlace = pos; }
 
     void bbOkClick();
     void bbChangePlayersClick();
@@ -46,6 +50,7 @@ public:
     void reject() override;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -61,4 +66,5 @@ private:
     QPushButton* FOk;
     QPushButton* FCancel;
     bool FAccepting = false;
+    std::optional<QPoint> FPlace;
 };

@@ -14,6 +14,7 @@ TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent
     FView = new QTreeView(this);
     FModel = new TListModel(&turnir.Pairs(), this);
     AttachList(FView, FModel);
+    ShowGridLines(FView);
     FView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -21,14 +22,6 @@ TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent
 
     connect(FView, &QTreeView::customContextMenuRequested, this, &TPairsView::ShowContextMenu);
     connect(FView, &QTreeView::doubleClicked, this, &TPairsView::lvDblClick);
-    // The list announces every change as a reset: the selected pair stays selected.
-    connect(FModel, &QAbstractItemModel::modelAboutToBeReset, this, [this] { FKeptPair = SelectedPair(); });
-    connect(FModel, &QAbstractItemModel::modelReset, this, [this] {
-        const int row = FKeptPair ? FTurnir.Pairs().IndexOfData(FKeptPair) : -1;
-        FKeptPair = nullptr;
-        if (row >= 0)
-            FView->setCurrentIndex(FModel->index(row, 0));
-    });
 }
 
 TPair* TPairsView::SelectedPair() const
@@ -106,12 +99,12 @@ void TPairsView::lvDblClick()
     if (!pair)
         return;
     TPairEditFM editor(FDialogs, this);
-    const QRect row = FView->visualRect(FView->currentIndex());
-    editor.move(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
     editor.SetScores(FTurnir.Pairs().StScore());
     editor.SetPair(*pair);
     editor.SetActiveScore(pair->Active());
     editor.setWindowTitle(QString::number(pair->Number));
+    const QRect row = FView->visualRect(FView->currentIndex());
+    editor.PlaceAt(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
     if (editor.exec() != QDialog::Accepted)
         return;
     for (TBrik* player : {pair->First, pair->Second})

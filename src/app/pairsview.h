@@ -24,7 +24,7 @@ public:
     void pmScoreClick(int index);
     void pmProhibitClick();
     void pmForcedClick();
-    // Opens the pair editor over the selected row.
+    // Opens the pair editor over the selected row, all of it on the screen.
     void lvDblClick();
 
     QTreeView* lv() const { return FView; }
@@ -37,5 +37,4 @@ private:
     TDialogService& FDialogs;
     TListModel* FModel;
     QTreeView* FView;
-    const TPair* FKeptPair = nullptr; // only compared, never read
 };

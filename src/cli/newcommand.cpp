@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -39,6 +40,10 @@ std::vector<TBrik*> ChosenEntries(const TListView& catalog, const QString& choic
             error = "no catalog entry " + item.trimmed();
             return {};
         }
+        if (std::find(entries.begin(), entries.end(), catalog.ItemAs<TBrik>(number - 1)) != entries.end()) {
+            error = "catalog entry " + item.trimmed() + " is given twice";
+            return {};
+        }
         entries.push_back(catalog.ItemAs<TBrik>(number - 1));
     }
     return entries;
@@ -66,6 +71,9 @@ int New(const QStringList& args)
         arguments.Error = "--catalog is needed";
     if (arguments.Error.isEmpty() && arguments.Has("--date") && !DateOf(arguments.Value("--date")).isValid())
         arguments.Error = "--date is DD.MM.YYYY or YYYY-MM-DD";
+    bool isCount = false;
+    if (arguments.Error.isEmpty() && arguments.Value("--players").toInt(&isCount) < 1 && isCount)
+        arguments.Error = "--players N is at least 1";
     for (const auto& [option, value, low, high] :
          {std::tuple{"--rounds", &setup.TourCount, 1, 99}, std::tuple{"--rule", &setup.PairSystem, 0, 2},
           std::tuple{"--tables", &setup.TableCount, 1, 300}})

@@ -8,12 +8,6 @@
 
 namespace {
 
-// The tab of the current round, shown as the window shows it when the round is worked on.
-void ShowCurrentRound(TTurnir& turnir)
-{
-    TRoundLifecycle(turnir).SetTour(turnir.CurrentTour() - 1);
-}
-
 int RoundsPairs(const TTurnir& turnir, int round)
 {
     int count = 0;
@@ -50,13 +44,10 @@ int Pair(const QStringList& args)
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("pair", usage, arguments);
     TSession session("pair", arguments.Words[0]);
-    if (!session.Load())
+    if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int n = turnir.CurrentTour();
-    if (n == 0)
-        return session.Fail("the tournament has not started (rondella-cli start)");
-    ShowCurrentRound(turnir);
     if (RoundsPairs(turnir, n) > 0)
         return session.Fail(QString("round %1 has its pairs already").arg(n));
     TRoundLifecycle rounds(turnir);
@@ -95,19 +86,17 @@ int Results(const QStringList& args)
         return Usage("results", usage, arguments);
 
     TSession session("results", arguments.Words[0]);
-    if (!session.Load())
+    if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int n = turnir.CurrentTour();
-    if (n == 0)
-        return session.Fail("the tournament has not started");
-    ShowCurrentRound(turnir);
     if (RoundsPairs(turnir, n) == 0)
         return session.Fail(QString("round %1 has no pairs (rondella-cli pair)").arg(n));
     TRoundLifecycle rounds(turnir);
     if (arguments.Has("--from")) {
         if (!rounds.ScoresFromFile(arguments.Value("--from")))
-            return session.Fail("cannot read " + arguments.Value("--from"));
+            return session.Fail("cannot read " + arguments.Value("--from") +
+                                " or it has no section \"Турнирные пары\"");
     } else {
         std::mt19937 random(seeded ? unsigned(seed) : unsigned(QDateTime::currentMSecsSinceEpoch()));
         rounds.TestScores(TTestMode(modes.indexOf(arguments.Value("--test"))), random);
@@ -124,13 +113,10 @@ int Close(const QStringList& args)
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("close", usage, arguments);
     TSession session("close", arguments.Words[0]);
-    if (!session.Load())
+    if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int n = turnir.CurrentTour();
-    if (n == 0)
-        return session.Fail("the tournament has not started");
-    ShowCurrentRound(turnir);
     TRoundLifecycle rounds(turnir);
     if (turnir.TourFinished.Value != 0)
         return session.Fail(QString("round %1 is closed already").arg(LastClosedRound(turnir)));
@@ -153,10 +139,8 @@ int Cancel(const QStringList& args)
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("cancel", usage, arguments);
     TSession session("cancel", arguments.Words[0]);
-    if (!session.Load())
+    if (!session.LoadStarted())
         return ExitData;
-    if (session.Turnir.CurrentTour() == 0)
-        return session.Fail("the tournament has not started");
     TRoundLifecycle(session.Turnir).DelLastTour();
     return session.Save() ? ExitOk : ExitData;
 }

@@ -1,5 +1,7 @@
 #include "cli/session.h"
 
+#include "rounds/roundlifecycle.h"
+
 #include <QFileInfo>
 
 TSession::TSession(const QString& command, const QString& fileName) : FileName(fileName), FCommand(command) {}
@@ -11,6 +13,18 @@ bool TSession::Load()
         return false;
     }
     return Turnir.LoadTurnir(FileName);
+}
+
+bool TSession::LoadStarted()
+{
+    if (!Load())
+        return false;
+    if (Turnir.CurrentTour() == 0) {
+        Fail("the tournament has not started (rondella-cli start)");
+        return false;
+    }
+    TRoundLifecycle(Turnir).SetTour(Turnir.CurrentTour() - 1);
+    return true;
 }
 
 bool TSession::Save()

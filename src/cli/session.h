@@ -11,6 +11,9 @@ public:
 
     // False after the message when the file cannot be read.
     bool Load();
+    // Load for the work on the current round: its tab shown, as the window shows it then. False
+    // after the message also when the tournament has not started.
+    bool LoadStarted();
     bool Save();
     // The command's failure: the message on stderr, status 2.
     int Fail(const QString& message) const { return Failure(FCommand, message); }

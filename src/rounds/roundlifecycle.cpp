@@ -201,6 +201,9 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
         return false;
     TIniFile ini;
     ini.Parse(text);
+    // Without the section the file holds no results: the wrong file was chosen.
+    if (!ini.SectionExists("Турнирные пары"))
+        return false;
     const int n = FTurnir.CurrentTour();
     const int results = int(FTurnir.Score().Current().size());
     TShowPairs& pairs = FTurnir.Pairs();

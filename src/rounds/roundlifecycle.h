@@ -52,7 +52,7 @@ public:
     // of the mode (a random one drawn from `random`).
     void TestScores(TTestMode mode, std::mt19937& random);
     // "Из файла": the result indexes of the pair lines of the current round in the section
-    // "Турнирные пары" of an INI file. False when the file cannot be read.
+    // "Турнирные пары" of an INI file. False when the file cannot be read or has no such section.
     bool ScoresFromFile(const QString& fileName);
 
 private:

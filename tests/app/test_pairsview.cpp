@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -161,6 +162,17 @@ TEST_F(PairsViewTest, TheEditorShowsThePair)
         // Over the row.
         const QRect row = View.lv()->visualRect(View.lv()->currentIndex());
         EXPECT_EQ(editor->pos().y(), View.lv()->viewport()->mapToGlobal(row.topLeft()).y());
+    });
+}
+
+TEST_F(PairsViewTest, TheEditorNearTheScreensEdgeIsSeenWhole)
+{
+    const QRect screen = View.screen()->availableGeometry();
+    View.move(screen.right() - 150, screen.bottom() - 60);
+    Edit(Open, [&](TPairEditFM* editor) {
+        EXPECT_TRUE(screen.contains(editor->frameGeometry()))
+            << editor->frameGeometry().x() << "," << editor->frameGeometry().y() << " "
+            << editor->frameGeometry().width() << "x" << editor->frameGeometry().height();
     });
 }
 

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -169,6 +170,24 @@ TEST_F(RoundCommandsWindowTest, ResultsFromAFileAskForItsNameOnce)
     Form.tbTest->menu()->actions().last()->trigger();
     EXPECT_EQ(Files.OpenCalls.size(), 1) << "the chosen file is reused";
     EXPECT_EQ(Files.OpenCalls[0].Folder, Form.ProgramFolder());
+}
+
+TEST_F(RoundCommandsWindowTest, AFileWithoutResultsIsNotKept)
+{
+    Trigger(Form.tbStartTurnir);
+    Trigger(Form.miMakePairs);
+    const QString notResults = Dir.filePath("notes.txt");
+    QFile file(notResults);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("notes\r\n");
+    file.close();
+    Files.OpenNames = {notResults};
+    Form.miTestFromFile->trigger();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"Не удалось загрузить данные из файла\r\n" + notResults});
+    Form.miTestFromFile->trigger(); // asks again, and is cancelled
+    EXPECT_EQ(Files.OpenCalls.size(), 2);
+    EXPECT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_FALSE(Pairs().PairsFilled());
 }
 
 TEST_F(RoundCommandsWindowTest, TheTestMenuHoldsItsFiveItems)

@@ -4,10 +4,14 @@
 #include "support/cli.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
+#include "support/writefaults.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -72,7 +76,12 @@ TEST_F(RoundCommandsTest, NewTakesTheHeaderAndTheParticipantsFromTheCatalog)
     EXPECT_EQ(Run({"new", Dir.filePath("y.sav"), "--catalog", Dir.filePath("none.txt")}).Status, 2);
     EXPECT_EQ(Run({"new", Dir.filePath("z.sav")}).Status, 1) << "no catalog";
     EXPECT_EQ(Run({"new", Dir.filePath("z.sav"), "--catalog", Catalog, "--rounds", "x"}).Status, 1);
+    for (const char* none : {"0", "-3"})
+        EXPECT_EQ(Run({"new", Dir.filePath("z.sav"), "--catalog", Catalog, "--players", none}).Status, 1)
+            << none;
+    EXPECT_EQ(Run({"new", Dir.filePath("x.sav"), "--catalog", Catalog, "--players", "2,5,2"}).Status, 2);
     EXPECT_FALSE(QFile::exists(Dir.filePath("x.sav")));
+    EXPECT_FALSE(QFile::exists(Dir.filePath("z.sav")));
 }
 
 // The short tournament: start, pair, results, close, round by round; cancel the last round.
@@ -192,6 +201,44 @@ TEST_F(RoundCommandsTest, WrongParticipantsAndRounds)
     EXPECT_EQ(Run({"force", File, "1", "2", "--round", "9"}).Status, 2);
     EXPECT_EQ(Run({"results", File, "--test", "first"}).Status, 2) << "no pairs yet";
 }
+
+class RoundCommandSaveFaults : public RoundCommandsTest, public ::testing::WithParamInterface<TWriteFault>
+{
+};
+
+// A command whose save fails says so with status 2 and leaves the file as it was.
+TEST_P(RoundCommandSaveFaults, KeepTheFileWhole)
+{
+    New();
+    Ok({"start", File});
+    const QStringList before = FolderContents(Dir.path());
+    const TChildRun run = RunWithFault(GetParam(), Dir.path(), [&] {
+        // A plain child of the forked process: no Qt objects of the parent are used there.
+        const QByteArray command =
+            QString("cd '%1' && '%2' pair '%3' 2>&1").arg(QDir::tempPath(), RONDELLA_CLI, File).toLocal8Bit();
+        FILE* pipe = popen(command.constData(), "r");
+        if (!pipe)
+            return QStringList{"no child"};
+        QByteArray said;
+        char buffer[512];
+        while (const size_t n = fread(buffer, 1, sizeof buffer, pipe))
+            said.append(buffer, qsizetype(n));
+        const int status = pclose(pipe);
+        return QStringList{QString::number(WIFEXITED(status) ? WEXITSTATUS(status) : -1),
+                           QString::fromUtf8(said)};
+    });
+    if (!run.SkipReason.isEmpty())
+        GTEST_SKIP() << run.SkipReason.toStdString();
+    ASSERT_EQ(run.Lines.size(), 2);
+    EXPECT_EQ(run.Lines[0], "2");
+    EXPECT_TRUE(run.Lines[1].contains("Не удалось сохранить данные о турнире в файл"))
+        << run.Lines[1].toStdString();
+    EXPECT_EQ(FolderContents(Dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RoundCommandSaveFaults,
+                         ::testing::Values(TWriteFault::ReadOnlyFolder, TWriteFault::FullDisk),
+                         [](const auto& info) { return FaultName(info.param).toStdString(); });
 
 TEST_F(RoundCommandsTest, DemoPlaysAWholeTournamentReproducibly)
 {

@@ -372,4 +372,12 @@ TEST_F(ScoresFromFileTest, ALineWithThePlayersTheOtherWayRoundMirrorsItsResult)
     EXPECT_FALSE(Rounds().ScoresFromFile(Dir.filePath("missing.ini")));
 }
 
+TEST_F(ScoresFromFileTest, AFileWithoutPairLinesIsRefused)
+{
+    const QString name = Dir.filePath("values.ini");
+    ASSERT_TRUE(WriteTextFile(name, "[Values]\r\nТекущий тур=1\r\n"));
+    EXPECT_FALSE(Rounds().ScoresFromFile(name));
+    EXPECT_EQ(First->FScore, -1);
+}
+
 } // namespace

@@ -59,22 +59,24 @@ protected:
     void CheckRound(TTurnir& turnir, int round)
     {
         QSet<int> seated;
+        QSet<int> free;
         for (const TPair* pair : PairsOf(turnir, round)) {
+            if (!pair->Active())
+                free.insert(pair->First->CatalogNumber);
             for (const TBrik* player : {pair->First, pair->Second})
                 if (player) {
                     EXPECT_FALSE(seated.contains(player->CatalogNumber)) << round;
                     seated.insert(player->CatalogNumber);
                 }
             EXPECT_TRUE(pair->Filled()) << round;
-            if (round == 3 && pair->First->CatalogNumber == AbsentPlayer) {
-                EXPECT_EQ(pair->Status, 1) << "the absent player's free pair";
-            }
             if (round == ForcedRound && pair->First && pair->Second &&
                 QSet<int>{pair->First->CatalogNumber, pair->Second->CatalogNumber} ==
                     QSet<int>{ForcedA, ForcedB})
                 ++ForcedPlayed;
         }
         EXPECT_EQ(seated.size(), PlayerCount) << round;
+        EXPECT_EQ(free, round == 3 ? QSet<int>{AbsentPlayer} : QSet<int>{})
+            << "the absent player's free pair";
         turnir.StandingsOps().SortAndNumerate(round);
         QSet<int> places;
         for (int row = 0; row < turnir.Standings().RowCount(); ++row)
