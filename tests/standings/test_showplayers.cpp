@@ -324,6 +324,8 @@ TEST(PointsEntry, CommaOrPointUnderEveryLocale)
         EXPECT_EQ(PointsFromText(" 3 "), 3);
         EXPECT_EQ(PointsFromText("abc"), InvalidPoints);
         EXPECT_EQ(PointsFromText(""), InvalidPoints);
+        for (const char* notFinite : {"nan", "inf", "-inf", "1e999"})
+            EXPECT_EQ(PointsFromText(notFinite), InvalidPoints) << notFinite;
     }
 }
 
