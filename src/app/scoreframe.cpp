@@ -6,8 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -74,6 +72,8 @@ TScoreFRM::TScoreFRM(TTurnir& turnir, QWidget* parent) : TFrame(parent), FScore(
         if (FChooser->currentIndex() != FScore.ItemIndex())
             FChooser->setCurrentIndex(FScore.ItemIndex());
     });
+    // A tournament file brings its own first-round flag.
+    connect(&turnir, &TTurnir::Loaded, this, &TScoreFRM::RefreshLists);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TScoreFRM::OnIdle);
 
