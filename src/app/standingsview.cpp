@@ -226,8 +226,9 @@ void TStandingsView::pmBrikClick()
     TPlayer* player = SelectedPlayer();
     if (!player || !player->Player || !EditPlayer)
         return;
-    EditPlayer(*player->Player);
-    FTurnir.Standings().RefreshItems();
+    // The participant stands in every round, in the pairs and in the participants list.
+    if (EditPlayer(*player->Player))
+        FTurnir.WMBrikChange();
 }
 
 void TStandingsView::pmCopyToCBClick()

@@ -101,6 +101,8 @@ TEST_F(StandingsView, ContextMenuOfTheSelectedRow)
     MenuAction(menu, "Редактировать")->trigger();
     EXPECT_EQ(edited, A);
     EXPECT_EQ(View.lv()->model()->index(0, 2).data().toString(), "Атос");
+    // The participants list shows the participant as edited too.
+    EXPECT_EQ(T.Turnir.Players().RowText(0, 2), "Атос");
 }
 
 TEST_F(StandingsView, AbsentItemToggles)
