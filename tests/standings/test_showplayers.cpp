@@ -246,6 +246,41 @@ TEST_F(Standings, PairingAfterALoadIsThePairingWithoutTheSave)
     }
 }
 
+TEST_F(Standings, RandomTournamentsContinueAfterALoadAsBefore)
+{
+    for (unsigned seed : {3u, 11u, 29u}) {
+        // An odd number of players, some of one rating, one absent from round 2 on.
+        TStandingsTournament t(5);
+        for (int i = 1; i <= 11; ++i)
+            t.Add(QString("Игрок %1").arg(i), 1400 + 100 * (i % 3));
+        TRoundLifecycle rounds(t.Turnir);
+        ASSERT_TRUE(rounds.StartTurnir());
+        std::mt19937 random(seed);
+        for (int round = 1; round <= 2; ++round) {
+            PairRound(t.Turnir);
+            rounds.TestScores(TTestMode::Random, random);
+            ASSERT_TRUE(rounds.CloseTour());
+            if (round == 1)
+                t.Turnir.StandingsOps().ToggleAbsent(*t.Turnir.Standings().RowAs<TPlayer>(4));
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.sav");
+        ASSERT_TRUE(t.Turnir.SaveTurnir(file));
+        TStandingsTournament loaded;
+        ASSERT_TRUE(loaded.Turnir.LoadTurnir(file));
+
+        std::mt19937 sameRandom = random;
+        for (int round = 3; round <= 5; ++round) {
+            EXPECT_EQ(PairRound(loaded.Turnir), PairRound(t.Turnir)) << seed << " " << round;
+            TRoundLifecycle(t.Turnir).TestScores(TTestMode::Random, random);
+            TRoundLifecycle(loaded.Turnir).TestScores(TTestMode::Random, sameRandom);
+            ASSERT_TRUE(TRoundLifecycle(t.Turnir).CloseTour());
+            ASSERT_TRUE(TRoundLifecycle(loaded.Turnir).CloseTour());
+        }
+        EXPECT_EQ(loaded.Turnir.Standings().ClipboardText(), t.Turnir.Standings().ClipboardText()) << seed;
+    }
+}
+
 TEST_F(Standings, LoadingNumbersRecordsWithoutPlace)
 {
     TBrik* a = T.Add("A", 1500);
