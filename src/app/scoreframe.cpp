@@ -6,8 +6,6 @@
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -60,8 +58,9 @@ TScoreFRM::TScoreFRM(TTurnir& turnir, QWidget* parent) : TFrame(parent), FScore(
     layout->addLayout(top);
     layout->addWidget(
         new QLabel("При начислении очков за техническую победу используется верхняя строка", this));
-    layout->addWidget(FRows, 1);
-    layout->addWidget(group, 1);
+    // A system has a handful of rows; the nine active priorities should show without scrolling.
+    layout->addWidget(FRows, 2);
+    layout->addWidget(group, 3);
 
     connect(FChooser, &QComboBox::activated, this, &TScoreFRM::cbScoreClick);
     connect(FAvailable, &QTreeWidget::itemChanged, this, &TScoreFRM::AvailableChanged);
@@ -74,6 +73,8 @@ TScoreFRM::TScoreFRM(TTurnir& turnir, QWidget* parent) : TFrame(parent), FScore(
         if (FChooser->currentIndex() != FScore.ItemIndex())
             FChooser->setCurrentIndex(FScore.ItemIndex());
     });
+    // A tournament file brings its own first-round flag.
+    connect(&turnir, &TTurnir::Loaded, this, &TScoreFRM::RefreshLists);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
             &TScoreFRM::OnIdle);
 

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -46,6 +47,23 @@ private:
 };
 
 namespace {
+
+// The focused row is also the selected one: its own text colour (green for an absent
+// player) must survive the selection's highlight.
+class TStandingsDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant color = index.data(Qt::ForegroundRole);
+        if (color.canConvert<QColor>() && color.value<QColor>().isValid())
+            option->palette.setColor(QPalette::HighlightedText, color.value<QColor>());
+    }
+};
 
 // Horizontal bands of a flag, top to bottom, with their relative heights.
 void DrawBands(QPainter& painter, const QRect& rect, const std::vector<std::pair<QColor, int>>& bands)
@@ -138,6 +156,7 @@ TStandingsView::TStandingsView(TTurnir& turnir, TDialogService& dialogs, QWidget
     FView = new QTreeView(this);
     FModel = new TStandingsModel(&turnir.Standings(), this);
     AttachList(FView, FModel);
+    FView->setItemDelegate(new TStandingsDelegate(FView));
     FView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     auto* layout = new QVBoxLayout(this);
@@ -226,8 +245,9 @@ void TStandingsView::pmBrikClick()
     TPlayer* player = SelectedPlayer();
     if (!player || !player->Player || !EditPlayer)
         return;
-    EditPlayer(*player->Player);
-    FTurnir.Standings().RefreshItems();
+    // The participant stands in every round, in the pairs and in the participants list.
+    if (EditPlayer(*player->Player))
+        FTurnir.WMBrikChange();
 }
 
 void TStandingsView::pmCopyToCBClick()

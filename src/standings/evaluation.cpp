@@ -79,9 +79,13 @@ void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
                 sums.ZB += line->ZB;
                 sums.DS += line->DS;
             }
-            APlayer.KB += line->KB;
-            APlayer.ZB += line->ZB;
-            APlayer.DS += line->DS;
+            // The report lists the whole tournament, but a standing after round t holds only
+            // the games up to t: a report opened on an earlier round leaves that round as it was.
+            if (pair->Tour <= APlayer.Tour) {
+                APlayer.KB += line->KB;
+                APlayer.ZB += line->ZB;
+                APlayer.DS += line->DS;
+            }
             if (PRF)
                 PRF->SetPlayerRep(std::move(line));
         }

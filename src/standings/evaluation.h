@@ -24,8 +24,8 @@ public:
 
     // Fills one report line with what the pair gives APlayer's participant.
     void CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR) const;
-    // Recomputes APlayer's KB, ZB and DS and the participant's new rating; with a report,
-    // hands it a line per pair and the totals.
+    // Recomputes APlayer's KB, ZB and DS (from the pairs of its rounds) and the participant's
+    // new rating (from every pair); with a report, hands it a line per pair and the totals.
     void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
 
 private:

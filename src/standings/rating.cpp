@@ -1,7 +1,9 @@
 #include "rating.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
+#include <limits>
 
 double RoundHalfEven(double value)
 {
@@ -20,7 +22,12 @@ double ExpectedScore(double R, double Ropp)
 
 int RatingDelta(double R, double a, double sumPoints, int n, double MaxPoint, int K)
 {
-    return int(RoundHalfEven((sumPoints - ExpectedScore(R, a) * (n * MaxPoint)) * K));
+    const double delta = RoundHalfEven((sumPoints - ExpectedScore(R, a) * (n * MaxPoint)) * K);
+    // Numbers out of a damaged file (nan, inf, 1e300) must not reach an undefined conversion.
+    if (std::isnan(delta))
+        return 0;
+    return int(
+        std::clamp(delta, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max())));
 }
 
 double AverageRating(const TRatingSums& sums)

@@ -70,11 +70,15 @@ TEST_F(PointsDialog, AcceptsCommaOrPoint)
 TEST_F(PointsDialog, LettersAreRefused)
 {
     Dialog->show();
-    Dialog->edPoints()->setText("два");
-    Dialog->bbOk()->click();
-    ASSERT_EQ(T.Dialogs.Messages.size(), 1);
-    EXPECT_EQ(T.Dialogs.Messages[0].Text, "Очки: введено неверное значение");
-    EXPECT_TRUE(Dialog->isVisible());
+    const QStringList refused{"два", "nan", "inf"};
+    for (const QString& text : refused) {
+        Dialog->edPoints()->setText(text);
+        Dialog->bbOk()->click();
+        EXPECT_TRUE(Dialog->isVisible()) << text.toStdString();
+    }
+    ASSERT_EQ(T.Dialogs.Messages.size(), refused.size());
+    for (const auto& message : T.Dialogs.Messages)
+        EXPECT_EQ(message.Text, "Очки: введено неверное значение");
     EXPECT_EQ(Record->FPoints, 1);
 }
 

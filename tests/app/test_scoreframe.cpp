@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -105,4 +106,13 @@ TEST_F(ScoreFrame, FirstRoundFlag)
     EXPECT_TRUE(Frame->cbFirstTour()->isChecked());
     Frame->cbFirstTour()->setChecked(false);
     EXPECT_EQ(Turnir.Score().GetSortedOnFirstTour(), 0);
+
+    // A loaded tournament shows its own flag.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("flag.sav");
+    ASSERT_TRUE(Turnir.SaveTurnir(file));
+    Frame->cbFirstTour()->setChecked(true);
+    ASSERT_TRUE(Turnir.LoadTurnir(file));
+    EXPECT_EQ(Turnir.Score().GetSortedOnFirstTour(), 0);
+    EXPECT_FALSE(Frame->cbFirstTour()->isChecked());
 }

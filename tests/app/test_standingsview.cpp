@@ -6,6 +6,7 @@
 #include "standings/standingsfixture.h"
 
 #include <QClipboard>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPixmap>
@@ -82,6 +83,17 @@ TEST_F(StandingsView, AbsentRowsGreyOrGreenUnderTheCursor)
     EXPECT_EQ(model->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(0, 128, 0));
     Select(0);
     EXPECT_EQ(model->index(1, 2).data(Qt::ForegroundRole).value<QColor>(), QColor(160, 160, 164));
+
+    // The green is painted over the selection's highlight of the focused row.
+    Select(1);
+    View.resize(900, 300);
+    const QImage image = View.lv()->viewport()->grab().toImage();
+    const QRect row = View.lv()->visualRect(model->index(1, 2));
+    bool green = false;
+    for (int y = row.top(); y <= row.bottom() && !green; ++y)
+        for (int x = row.left(); x <= row.right() && !green; ++x)
+            green = QColor(image.pixel(x, y)) == QColor(0, 128, 0);
+    EXPECT_TRUE(green);
 }
 
 TEST_F(StandingsView, ContextMenuOfTheSelectedRow)
@@ -101,6 +113,8 @@ TEST_F(StandingsView, ContextMenuOfTheSelectedRow)
     MenuAction(menu, "Редактировать")->trigger();
     EXPECT_EQ(edited, A);
     EXPECT_EQ(View.lv()->model()->index(0, 2).data().toString(), "Атос");
+    // The participants list shows the participant as edited too.
+    EXPECT_EQ(T.Turnir.Players().RowText(0, 2), "Атос");
 }
 
 TEST_F(StandingsView, AbsentItemToggles)

@@ -86,8 +86,19 @@ TEST_F(StandingsCommand, EarlierRoundsWithoutNewRatings)
 
 TEST_F(StandingsCommand, WrongRoundOrFile)
 {
-    EXPECT_EQ(RunCli({File, "--round", "3"}).Status, 1);
+    // Wrong arguments are a usage error, standings the file does not have a failure of the data.
     EXPECT_EQ(RunCli({File, "--round", "x"}).Status, 1);
+    EXPECT_EQ(RunCli({File, "--round", "-1"}).Status, 1);
+    EXPECT_EQ(RunCli({File, "--tour", "1"}).Status, 1);
     EXPECT_EQ(RunCli({}).Status, 1);
+    EXPECT_EQ(RunCli({File, "--round", "3"}).Status, 2);
     EXPECT_EQ(RunCli({Dir.filePath("missing.sav")}).Status, 2);
+    TStandingsTournament unstarted;
+    unstarted.Add("A");
+    unstarted.Add("B");
+    const QString file = Dir.filePath("unstarted.sav");
+    ASSERT_TRUE(unstarted.Turnir.SaveTurnir(file));
+    const TRun run = RunCli({file});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Out.isEmpty());
 }

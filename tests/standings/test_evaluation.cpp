@@ -221,3 +221,21 @@ TEST_F(Evaluation, OpeningTheReportRefreshesTheRecord)
     EXPECT_EQ(record->DS, -3);
     EXPECT_EQ(B->NewRating, 1490);
 }
+
+TEST_F(Evaluation, ReportOfAnEarlierRoundLeavesThatRoundAsItWas)
+{
+    T.Start();
+    T.Game(1, A, B, TStandingsTournament::Win41);
+    T.Game(1, C, D, TStandingsTournament::Draw33);
+    T.Close(1);
+    T.Game(2, A, C, TStandingsTournament::Win40);
+    T.Game(2, B, D, TStandingsTournament::Loss14);
+    // Round 2 is being played: its tab shows the standings after round 1.
+    const auto report = Report(A, 1);
+    ExpectValues(A, 1, {1, 0, 0, 3});
+    // The report itself shows every game of the tournament.
+    EXPECT_EQ(report->AllMatchesText(), "Всего матчей: 2");
+    EXPECT_EQ(report->SumKB, 0 + 0.5);
+    EXPECT_EQ(report->SumDS, 3 + 4);
+    EXPECT_EQ(A->NewRating, NewRating(1500, {2, 2, 1500 + 1600}, 1, 20));
+}

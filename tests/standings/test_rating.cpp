@@ -1,7 +1,9 @@
 #include "model/records.h"
 #include "standings/rating.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Rating, RoundsHalvesToEven)
 {
@@ -35,6 +37,10 @@ TEST(Rating, DeltaIsKTimesScoredOverExpected)
         {2100, 2100, 0, 1, 1, 15, -8},  // −7.5 rounds to −8
         {1500, 1500, 0.5, 1, 1, 20, 0}, // a draw as expected
         {1500, 0, 0, 0, 1, 20, 0},      // no matches
+        // Values of a damaged file stay within an integer.
+        {1500, 1500, std::nan(""), 1, 1, 20, 0},
+        {1500, 1500, 1e300, 1, 1, 20, std::numeric_limits<int>::max()},
+        {1500, 1500, -HUGE_VAL, 1, 1, 20, std::numeric_limits<int>::min()},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(RatingDelta(c.R, c.a, c.points, c.n, c.maxPoint, c.K), c.delta) << c.R << " " << c.points;

@@ -1,9 +1,11 @@
+#include "rounds/roundlifecycle.h"
 #include "standingsfixture.h"
 
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 #include <set>
 
 namespace {
@@ -166,6 +168,119 @@ TEST_F(Standings, TieOrderSurvivesSaveAndLoad)
     EXPECT_EQ(loaded.Order(), T.Order());
 }
 
+// The pairs of a round as the file keeps them, and the pairing report from that round on.
+struct TPairing
+{
+    QStringList Pairs;
+    QStringList Report;
+    bool operator==(const TPairing&) const = default;
+};
+
+TPairing PairRound(TTurnir& turnir)
+{
+    const int round = turnir.CurrentTour();
+    const int reportFrom = int(turnir.ReportPair.size());
+    EXPECT_TRUE(TRoundLifecycle(turnir).MakePairs()) << round;
+    TPairing pairing;
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
+        if (pair->Tour == round)
+            pairing.Pairs.append(pair->WriteString());
+    pairing.Report = turnir.ReportPair.mid(reportFrom);
+    return pairing;
+}
+
+void PrintTo(const TPairing& pairing, std::ostream* out)
+{
+    *out << pairing.Pairs.join(" ").toStdString();
+}
+
+TEST_F(Standings, PairingAfterALoadIsThePairingWithoutTheSave)
+{
+    // Ten players of one rating who draw every game: the standings are one long tie.
+    TStandingsTournament t(5);
+    for (int i = 1; i <= 10; ++i)
+        t.Add(QString("Игрок %1").arg(i), 1500);
+    TRoundLifecycle rounds(t.Turnir);
+    ASSERT_TRUE(rounds.StartTurnir());
+    std::mt19937 random(1);
+    for (int round = 1; round <= 2; ++round) {
+        PairRound(t.Turnir);
+        rounds.TestScores(TTestMode::Draws, random);
+        ASSERT_TRUE(rounds.CloseTour());
+    }
+    // A tie order that is neither the collection's nor the start numbers': the last record
+    // led once, after a correction of its points that was taken back.
+    TPlayer* last = t.Turnir.Standings().RowAs<TPlayer>(t.Turnir.Standings().RowCount() - 1);
+    const QString lastNumber = last->Player->GetID();
+    last->FPoints += 1;
+    t.Turnir.StandingsOps().SortAndNumerate();
+    last->FPoints -= 1;
+    t.Turnir.Standings().RefreshAll();
+    ASSERT_EQ(t.Order().first(), lastNumber);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("t.sav");
+    ASSERT_TRUE(t.Turnir.SaveTurnir(file));
+    TStandingsTournament loaded;
+    ASSERT_TRUE(loaded.Turnir.LoadTurnir(file));
+    EXPECT_EQ(loaded.Order(), t.Order());
+
+    // Two more rounds in both: the same pairs, tables and pairing report.
+    for (int round = 3; round <= 4; ++round) {
+        const TPairing kept = PairRound(t.Turnir);
+        const TPairing reloaded = PairRound(loaded.Turnir);
+        ASSERT_EQ(kept.Pairs.size(), 5) << round;
+        EXPECT_EQ(reloaded, kept) << round;
+        if (round == 3) {
+            const TPair* board1 = nullptr;
+            for (const TPair* pair : TRecords<TPair>(loaded.Turnir.Pairs()))
+                if (pair->Tour == round && pair->PairNum == 1)
+                    board1 = pair;
+            ASSERT_NE(board1, nullptr);
+            EXPECT_TRUE(board1->ContainedPlayer(lastNumber)) << "the leader of the tie plays on board 1";
+        }
+        for (TTurnir* turnir : {&t.Turnir, &loaded.Turnir}) {
+            TRoundLifecycle(*turnir).TestScores(TTestMode::FirstWins, random);
+            ASSERT_TRUE(TRoundLifecycle(*turnir).CloseTour());
+        }
+    }
+}
+
+TEST_F(Standings, RandomTournamentsContinueAfterALoadAsBefore)
+{
+    for (unsigned seed : {3u, 11u, 29u}) {
+        // An odd number of players, some of one rating, one absent from round 2 on.
+        TStandingsTournament t(5);
+        for (int i = 1; i <= 11; ++i)
+            t.Add(QString("Игрок %1").arg(i), 1400 + 100 * (i % 3));
+        TRoundLifecycle rounds(t.Turnir);
+        ASSERT_TRUE(rounds.StartTurnir());
+        std::mt19937 random(seed);
+        for (int round = 1; round <= 2; ++round) {
+            PairRound(t.Turnir);
+            rounds.TestScores(TTestMode::Random, random);
+            ASSERT_TRUE(rounds.CloseTour());
+            if (round == 1)
+                t.Turnir.StandingsOps().ToggleAbsent(*t.Turnir.Standings().RowAs<TPlayer>(4));
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath("t.sav");
+        ASSERT_TRUE(t.Turnir.SaveTurnir(file));
+        TStandingsTournament loaded;
+        ASSERT_TRUE(loaded.Turnir.LoadTurnir(file));
+
+        std::mt19937 sameRandom = random;
+        for (int round = 3; round <= 5; ++round) {
+            EXPECT_EQ(PairRound(loaded.Turnir), PairRound(t.Turnir)) << seed << " " << round;
+            TRoundLifecycle(t.Turnir).TestScores(TTestMode::Random, random);
+            TRoundLifecycle(loaded.Turnir).TestScores(TTestMode::Random, sameRandom);
+            ASSERT_TRUE(TRoundLifecycle(t.Turnir).CloseTour());
+            ASSERT_TRUE(TRoundLifecycle(loaded.Turnir).CloseTour());
+        }
+        EXPECT_EQ(loaded.Turnir.Standings().ClipboardText(), t.Turnir.Standings().ClipboardText()) << seed;
+    }
+}
+
 TEST_F(Standings, LoadingNumbersRecordsWithoutPlace)
 {
     TBrik* a = T.Add("A", 1500);
@@ -324,6 +439,8 @@ TEST(PointsEntry, CommaOrPointUnderEveryLocale)
         EXPECT_EQ(PointsFromText(" 3 "), 3);
         EXPECT_EQ(PointsFromText("abc"), InvalidPoints);
         EXPECT_EQ(PointsFromText(""), InvalidPoints);
+        for (const char* notFinite : {"nan", "inf", "-inf", "1e999"})
+            EXPECT_EQ(PointsFromText(notFinite), InvalidPoints) << notFinite;
     }
 }
 
