@@ -1,5 +1,6 @@
 // The fixed-pairs tab: its two lists, the selection after adding, a conflict and a delete.
 #include "app/fixedpairsframe.h"
+#include "app/selectpairsdialog.h"
 #include "pairing/pairingfixture.h"
 
 #include <QHeaderView>
@@ -74,6 +75,16 @@ TEST_F(FixedPairsFrame, DeleteSelectsTheEntryNowAtThatPlaceOrTheLast)
     Frame.tbDelForcedClick();
     EXPECT_EQ(T.Turnir.ForcedPairs().Count(), 0);
     EXPECT_FALSE(Frame.DelForcedButton()->isEnabled());
+}
+
+TEST_F(FixedPairsFrame, TheNumberOfTeamsSizesTheDialogsPlayerList)
+{
+    TListView& players = Frame.SelectPairs()->Players();
+    const std::vector<int> single = players.ColumnsWidth();
+    T.Turnir.WMTeamCount(3);
+    EXPECT_NE(players.ColumnsWidth(), single);
+    T.Turnir.WMTeamCount(1);
+    EXPECT_EQ(players.ColumnsWidth(), single);
 }
 
 } // namespace
