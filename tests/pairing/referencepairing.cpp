@@ -47,10 +47,20 @@ public:
     QStringList Skipping;
 
 private:
-    // A failed branch leaves in Skipping only the candidate and the reason it is skipped.
-    void Skip(const QStringList& before, const QString& reason, bool newLine)
+    // Where Skipping stood before a candidate was accepted: lines after it are only added,
+    // and only its last line is written on.
+    struct TMark
     {
-        Skipping = before;
+        qsizetype Lines;
+        QString Last;
+    };
+    TMark Mark() const { return {Skipping.size(), Skipping.isEmpty() ? QString() : Skipping.last()}; }
+    // A failed branch leaves in Skipping only the candidate and the reason it is skipped.
+    void Skip(const TMark& before, const QString& reason, bool newLine)
+    {
+        Skipping.resize(before.Lines);
+        if (!Skipping.isEmpty())
+            Skipping.last() = before.Last;
         AddToReport(0, reason, Skipping, newLine);
     }
     bool Taking(const TPlayer* r) const { return List.contains(r->Player->GetID()) && r->Status != 1; }
@@ -162,7 +172,7 @@ private:
                     Report(0, "--- не подходит", true);
                     continue;
                 }
-                const QStringList before = Skipping;
+                const TMark before = Mark();
                 Report(0, " подходит", true);
                 QStringList rest = R;
                 rest.removeAt(i);
@@ -199,7 +209,7 @@ private:
                 continue;
             }
             ChangeBriks(*q);
-            const QStringList before = Skipping;
+            const TMark before = Mark();
             Report(0, " подходит", false);
             QStringList rest = R;
             rest.removeOne(c);
