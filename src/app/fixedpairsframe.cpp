@@ -35,8 +35,11 @@ QTreeView* TFixedPairsFRM::MakeView(TListView& list)
     auto* view = new QTreeView(this);
     AttachList(view, new TListModel(&list, view));
     // Grid lines, and a selection that stays visible without the focus.
+    // Once items are styled, the selection has to be styled as well, or its text is drawn in the
+    // highlight's text colour on the style sheet's pale background.
     view->setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
     QPalette palette = view->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));

@@ -4,6 +4,7 @@
 #include "pairing/pairingfixture.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -75,6 +76,28 @@ TEST_F(FixedPairsFrame, DeleteSelectsTheEntryNowAtThatPlaceOrTheLast)
     Frame.tbDelForcedClick();
     EXPECT_EQ(T.Turnir.ForcedPairs().Count(), 0);
     EXPECT_FALSE(Frame.DelForcedButton()->isEnabled());
+}
+
+// The selected entry's text stands out from the highlight, with or without the focus.
+TEST_F(FixedPairsFrame, SelectedEntryStaysReadable)
+{
+    T.Forbid(1, P[0], P[1]);
+    QTreeView* view = Frame.ProhibitView();
+    Frame.show();
+    const QModelIndex name = view->model()->index(0, 2);
+    ASSERT_EQ(SelectedRow(view), 0);
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(name).adjusted(2, 2, -2, -2);
+    const QColor background = image.pixelColor(cell.right(), cell.center().y());
+    int contrasting = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            contrasting += std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                               std::abs(c.blue() - background.blue()) >
+                           200;
+        }
+    EXPECT_GT(contrasting, 10);
 }
 
 TEST_F(FixedPairsFrame, TheNumberOfTeamsSizesTheDialogsPlayerList)
