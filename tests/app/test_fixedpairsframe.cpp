@@ -78,6 +78,22 @@ TEST_F(FixedPairsFrame, DeleteSelectsTheEntryNowAtThatPlaceOrTheLast)
     EXPECT_FALSE(Frame.DelForcedButton()->isEnabled());
 }
 
+TEST_F(FixedPairsFrame, ConflictingEntryIsScrolledIntoView)
+{
+    Frame.show();
+    QTreeView* view = Frame.ProhibitView();
+    for (int tour = 1; tour <= 60; ++tour)
+        T.Forbid(tour, P[0], P[1]);
+    view->scrollToTop();
+    const auto shown = [&] {
+        return view->viewport()->rect().intersects(view->visualRect(view->model()->index(59, 0)));
+    };
+    ASSERT_FALSE(shown());
+    T.Forbid(60, P[1], P[0]);
+    EXPECT_EQ(SelectedRow(view), 59);
+    EXPECT_TRUE(shown());
+}
+
 // The selected entry's text stands out from the highlight, with or without the focus.
 TEST_F(FixedPairsFrame, SelectedEntryStaysReadable)
 {
