@@ -37,7 +37,8 @@ public:
             t.Forbid(Uniform(std::max(1, Tour - 1), Tour + 1), Pick(players),
                      Chance(15) ? nullptr : Pick(players));
         for (int i = Uniform(0, 3); i > 0; --i)
-            t.Force(Uniform(Tour, Tour + 2), Pick(players), Chance(15) ? nullptr : Pick(players));
+            t.Force(Uniform(std::max(1, Tour - 1), Tour + 2), Pick(players),
+                    Chance(15) ? nullptr : Pick(players));
         t.Turnir.Setup.TableCount = Uniform(0, 10);
         t.Turnir.Setup.PairSystem = Uniform(0, 2);
         t.Turnir.SetCurrentTour(Tour);
