@@ -1,8 +1,10 @@
-// The pairing bars: one round of 1000 players in round 11, an infeasible round of 60 players,
-// and 300 pairs seated at 300 tables in round 5.
+// The pairing bars: one round of 1000 players in round 11, an infeasible round of 60 players
+// (and, beside it, the plain exhaustive search on smaller infeasible rounds), and 300 pairs
+// seated at 300 tables in round 5.
 #include "model/turnir.h"
 #include "pairing/pairmaker.h"
 #include "pairing/tableassignment.h"
+#include "referencepairing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -120,6 +122,28 @@ BENCHMARK(BM_InfeasibleRoundOf60Players)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(10)
     ->ReportAggregatesOnly(true);
+
+// The same infeasible round for the plain exhaustive search, which walks every pairing of the
+// others before it gives up: each two more players multiply its time by about their number, so
+// 60 players are out of its reach.
+void BM_InfeasibleRoundExhaustive(benchmark::State& state)
+{
+    const int players = int(state.range(0));
+    TSimulation simulation(players, 30, 60);
+    TBrik* outcast = simulation.Turnir.Players().RowAs<TBrik>(players - 1);
+    for (int i = 0; i < players - 1; ++i)
+        SendFixedPair(&simulation.Turnir, 1, outcast, simulation.Turnir.Players().RowAs<TBrik>(i), true);
+    simulation.Turnir.SetCurrentTour(1);
+    for (auto _ : state) {
+        ReferenceMakePairs(simulation.Turnir);
+        state.PauseTiming();
+        if (simulation.Turnir.ReportPair.last() != "Не удалось создать пару.")
+            state.SkipWithError("the round was paired");
+        simulation.Undo(1);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InfeasibleRoundExhaustive)->DenseRange(8, 14, 2)->Unit(benchmark::kMillisecond);
 
 void BM_Seat300PairsAt300TablesInRound5(benchmark::State& state)
 {

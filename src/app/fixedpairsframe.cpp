@@ -24,6 +24,7 @@ TFixedPairsFRM::TFixedPairsFRM(TTurnir& turnir, QWidget* parent)
     connect(FDelProhibit, &QPushButton::clicked, this, &TFixedPairsFRM::tbDelProhibitClick);
     connect(FDelForced, &QPushButton::clicked, this, &TFixedPairsFRM::tbDelForcedClick);
     connect(&turnir, &TTurnir::FixedPairSelected, this, &TFixedPairsFRM::Select);
+    connect(&turnir, &TTurnir::TeamCountChanged, FSelectPairs, &TSelectPairsFM::SetTeamCount);
     if (auto* dispatcher = QAbstractEventDispatcher::instance())
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TFixedPairsFRM::OnIdle);
     OnIdle();

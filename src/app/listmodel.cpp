@@ -165,6 +165,9 @@ void AttachList(QTreeView* view, TListModel* model)
 
 void ShowGridLines(QTreeView* view)
 {
+    // Once items are styled, the selection has to be styled as well, or its text is drawn in the
+    // highlight's text colour on the style sheet's pale background.
     view->setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }");
+        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
+        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
 }

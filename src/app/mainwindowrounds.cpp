@@ -14,6 +14,9 @@ void TForm1::tbStartTurnirClick()
 
 void TForm1::miMakePairsClick()
 {
+    // Off at once, so that the round is not paired twice; the idle update decides when it
+    // is available again.
+    miMakePairs->setEnabled(false);
     FTurnir.MakePairs();
 }
 

@@ -111,14 +111,19 @@ const std::vector<const TPair*>& TTableAssignment::PairsOf(const TBrik* player) 
     return it == FPairsOf.cend() ? none : *it;
 }
 
+template <class F> void TTableAssignment::ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const
+{
+    for (const TPair* pair : PairsOf(Brik1))
+        visit(*pair);
+    for (const TPair* pair : PairsOf(Brik2))
+        if (!Brik1 || !Contains(pair, Brik1))
+            visit(*pair);
+}
+
 int TTableAssignment::GetUsedTable(const TBrik* Brik1, const TBrik* Brik2, int TableNum) const
 {
     int count = 0;
-    for (const TPair* pair : PairsOf(Brik1))
-        count += pair->TableNum == TableNum;
-    for (const TPair* pair : PairsOf(Brik2))
-        if (!Brik1 || !Contains(pair, Brik1))
-            count += pair->TableNum == TableNum;
+    ForEachUse(Brik1, Brik2, [&](const TPair& pair) { count += pair.TableNum == TableNum; });
     return count;
 }
 
@@ -145,18 +150,12 @@ void TTableAssignment::AssignTables(const std::vector<TPair*>& sequence, int tab
     for (const TBlock& block : Blocks(int(sequence.size()), tableCount)) {
         TCostMatrix cost(block.Pairs, std::vector<int>(block.Tables, 0));
         for (int k = 0; k < block.Pairs; ++k) {
+            // GetUsedTable of every table of the block, in one pass over the players' pairs.
             const TPair* pair = sequence[next + k];
-            const TBrik* first = pair->First;
-            const TBrik* second = pair->Second;
-            const auto count = [&](const TPair* used) {
-                if (used->TableNum > offset && used->TableNum <= offset + block.Tables)
-                    ++cost[k][used->TableNum - offset - 1];
-            };
-            for (const TPair* used : PairsOf(first))
-                count(used);
-            for (const TPair* used : PairsOf(second))
-                if (!Contains(used, first))
-                    count(used);
+            ForEachUse(pair->First, pair->Second, [&](const TPair& used) {
+                if (used.TableNum > offset && used.TableNum <= offset + block.Tables)
+                    ++cost[k][used.TableNum - offset - 1];
+            });
         }
         const std::vector<int> tables = solver(cost);
         for (int k = 0; k < block.Pairs; ++k)

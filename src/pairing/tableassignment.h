@@ -50,6 +50,8 @@ public:
 
 private:
     const std::vector<const TPair*>& PairsOf(const TBrik* player) const;
+    // Every pair that contains either player, once.
+    template <class F> void ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const;
 
     QHash<int, std::vector<const TPair*>> FPairsOf;
 };

@@ -1,8 +1,10 @@
 // The fixed-pairs tab: its two lists, the selection after adding, a conflict and a delete.
 #include "app/fixedpairsframe.h"
+#include "app/selectpairsdialog.h"
 #include "pairing/pairingfixture.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QPushButton>
 #include <QTreeView>
 
@@ -74,6 +76,54 @@ TEST_F(FixedPairsFrame, DeleteSelectsTheEntryNowAtThatPlaceOrTheLast)
     Frame.tbDelForcedClick();
     EXPECT_EQ(T.Turnir.ForcedPairs().Count(), 0);
     EXPECT_FALSE(Frame.DelForcedButton()->isEnabled());
+}
+
+TEST_F(FixedPairsFrame, ConflictingEntryIsScrolledIntoView)
+{
+    Frame.show();
+    QTreeView* view = Frame.ProhibitView();
+    for (int tour = 1; tour <= 60; ++tour)
+        T.Forbid(tour, P[0], P[1]);
+    view->scrollToTop();
+    const auto shown = [&] {
+        return view->viewport()->rect().intersects(view->visualRect(view->model()->index(59, 0)));
+    };
+    ASSERT_FALSE(shown());
+    T.Forbid(60, P[1], P[0]);
+    EXPECT_EQ(SelectedRow(view), 59);
+    EXPECT_TRUE(shown());
+}
+
+// The selected entry's text stands out from the highlight, with or without the focus.
+TEST_F(FixedPairsFrame, SelectedEntryStaysReadable)
+{
+    T.Forbid(1, P[0], P[1]);
+    QTreeView* view = Frame.ProhibitView();
+    Frame.show();
+    const QModelIndex name = view->model()->index(0, 2);
+    ASSERT_EQ(SelectedRow(view), 0);
+    const QImage image = view->viewport()->grab().toImage();
+    const QRect cell = view->visualRect(name).adjusted(2, 2, -2, -2);
+    const QColor background = image.pixelColor(cell.right(), cell.center().y());
+    int contrasting = 0;
+    for (int x = cell.left(); x <= cell.right(); ++x)
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            contrasting += std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                               std::abs(c.blue() - background.blue()) >
+                           200;
+        }
+    EXPECT_GT(contrasting, 10);
+}
+
+TEST_F(FixedPairsFrame, TheNumberOfTeamsSizesTheDialogsPlayerList)
+{
+    TListView& players = Frame.SelectPairs()->Players();
+    const std::vector<int> single = players.ColumnsWidth();
+    T.Turnir.WMTeamCount(3);
+    EXPECT_NE(players.ColumnsWidth(), single);
+    T.Turnir.WMTeamCount(1);
+    EXPECT_EQ(players.ColumnsWidth(), single);
 }
 
 } // namespace

@@ -63,6 +63,21 @@ protected:
     QTemporaryDir Dir;
 };
 
+TEST_F(RoundCommandsWindowTest, ARoundThatCannotBePairedLeavesTheCommandToTheIdleUpdate)
+{
+    Trigger(Form.tbStartTurnir);
+    // Антонов may meet nobody in round 1.
+    TBrik* outcast = Turnir().Players().ItemAs<TBrik>(0);
+    for (int i = 1; i < Turnir().Players().Count(); ++i)
+        SendFixedPair(&Turnir(), 1, outcast, Turnir().Players().ItemAs<TBrik>(i), true);
+    Form.miMakePairs->trigger();
+    EXPECT_FALSE(Form.miMakePairs->isEnabled());
+    EXPECT_EQ(Log.last(), "message: Не удалось создать пару. Проверьте условия.");
+    EXPECT_EQ(Pairs().Count(), 0);
+    Form.OnIdle();
+    EXPECT_TRUE(Form.miMakePairs->isEnabled());
+}
+
 TEST_F(RoundCommandsWindowTest, AShortTournamentFromTheStartToFinalAndBack)
 {
     EXPECT_EQ(State(), (TState{0, 0, true, false, false})) << "setup";

@@ -16,6 +16,7 @@ class TReference
 public:
     TReference(TTurnir& t, TPairMaker& maker) : T(t), Maker(maker), Tour(maker.Tour())
     {
+        Skipping = t.ReportPair;
         for (TPlayer* record : maker.ListOfPlayers())
             List.append(record->Player->GetID());
         for (TPlayer* record : maker.Standings())
@@ -36,10 +37,31 @@ public:
 
     void AssignTables();
 
-private:
     void Report(int indent, const QString& text, bool newLine)
     {
         AddToReport(indent, text, T.ReportPair, newLine);
+        AddToReport(indent, text, Skipping, newLine);
+    }
+
+    // The report of a search that skips every candidate whose branch fails.
+    QStringList Skipping;
+
+private:
+    // Where Skipping stood before a candidate was accepted: lines after it are only added,
+    // and only its last line is written on.
+    struct TMark
+    {
+        qsizetype Lines;
+        QString Last;
+    };
+    TMark Mark() const { return {Skipping.size(), Skipping.isEmpty() ? QString() : Skipping.last()}; }
+    // A failed branch leaves in Skipping only the candidate and the reason it is skipped.
+    void Skip(const TMark& before, const QString& reason, bool newLine)
+    {
+        Skipping.resize(before.Lines);
+        if (!Skipping.isEmpty())
+            Skipping.last() = before.Last;
+        AddToReport(0, reason, Skipping, newLine);
     }
     bool Taking(const TPlayer* r) const { return List.contains(r->Player->GetID()) && r->Status != 1; }
 
@@ -150,6 +172,7 @@ private:
                     Report(0, "--- не подходит", true);
                     continue;
                 }
+                const TMark before = Mark();
                 Report(0, " подходит", true);
                 QStringList rest = R;
                 rest.removeAt(i);
@@ -163,6 +186,7 @@ private:
                 }
                 X.remove(q->ShortCode());
                 Report(p, "построение пар - неудача при выборе одиночного игрока " + Brik(c)->FIO, true);
+                Skip(before, "--- не подходит, остальных игроков не разбить на пары", true);
             }
             return false;
         }
@@ -185,6 +209,7 @@ private:
                 continue;
             }
             ChangeBriks(*q);
+            const TMark before = Mark();
             Report(0, " подходит", false);
             QStringList rest = R;
             rest.removeOne(c);
@@ -202,6 +227,7 @@ private:
             }
             X.remove(q->ShortCode());
             Report(p, "пара " + QString::number(p) + " отменена", true);
+            Skip(before, " не подходит, остальных игроков не разбить на пары", false);
         }
         return false;
     }
@@ -313,10 +339,11 @@ std::vector<int> ReferenceTableAssignment(const TCostMatrix& cost)
     return enumeration.Result;
 }
 
-void ReferenceMakePairs(TTurnir& t)
+QStringList ReferenceMakePairs(TTurnir& t)
 {
     TPairMaker maker(t);
     maker.Start();
+    QStringList skipping;
     try {
         maker.TakePlayers();
         maker.AddFakePairs();
@@ -325,12 +352,15 @@ void ReferenceMakePairs(TTurnir& t)
         if (reference.Search()) {
             reference.AssignTables();
         } else {
-            AddToReport(0, "Не удалось создать пару.", t.ReportPair, true);
+            reference.Report(0, "Не удалось создать пару.", true);
             t.Dialogs().ShowMessage("Не удалось создать пару. Проверьте условия.");
         }
+        skipping = reference.Skipping;
     } catch (const std::exception& failure) {
         AddToReport(0, QString::fromStdString(failure.what()), t.ReportPair, true);
         t.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
+        skipping = t.ReportPair;
     }
     t.SortAndNumerate();
+    return skipping;
 }

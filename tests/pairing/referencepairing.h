@@ -7,8 +7,9 @@
 class TTurnir;
 
 // The pairing command with the reference search and table enumeration; the steps before
-// the search are the engine's own.
-void ReferenceMakePairs(TTurnir& t);
+// the search are the engine's own. Returns the report the fast engine must write: this
+// report with every branch that failed replaced by the line that skips its candidate.
+QStringList ReferenceMakePairs(TTurnir& t);
 
 // Every injective assignment in order, keeping the first of the smallest total; stops at a
 // zero total.

@@ -1,9 +1,11 @@
 // The fast engine against the plain reference on thousands of random small tournaments:
-// the same pairs, boards, first and second players, points, results and tables. The candidate
-// lists of the reference are built as texts, as the players' Group.
+// the same pairs, boards, first and second players, points, results, tables and report. The
+// candidate lists of the reference are built as texts, as the players' Group.
 #include "pairingfixture.h"
 #include "referencepairing.h"
 
+#include <cstdio>
+#include <numeric>
 #include <random>
 
 namespace {
@@ -12,18 +14,19 @@ namespace {
 class TRandomTournament
 {
 public:
-    explicit TRandomTournament(unsigned seed) : FRandom(seed) {}
+    TRandomTournament(unsigned seed, int fewest, int most) : FRandom(seed), FFewest(fewest), FMost(most) {}
 
     void Build(TPairingTournament& t)
     {
-        const int count = Uniform(1, 14);
-        std::vector<int> numbers(60);
+        const int count = Uniform(FFewest, FMost);
+        std::vector<int> numbers(4 * FMost + 4);
         std::iota(numbers.begin(), numbers.end(), 1);
         std::shuffle(numbers.begin(), numbers.end(), FRandom);
         std::vector<TBrik*> players;
         for (int i = 0; i < count; ++i)
             players.push_back(t.AddPlayer(numbers[i], "N" + QString::number(numbers[i])));
-        Tour = Uniform(1, 5);
+        // Larger rounds need a longer history before a branch can fail.
+        Tour = Uniform(1, FMost > 14 ? 12 : 5);
         for (int k = 1; k < Tour; ++k)
             AddRound(t, players, k);
         // Records of an older round first, to be passed over.
@@ -34,7 +37,8 @@ public:
             t.Forbid(Uniform(std::max(1, Tour - 1), Tour + 1), Pick(players),
                      Chance(15) ? nullptr : Pick(players));
         for (int i = Uniform(0, 3); i > 0; --i)
-            t.Force(Uniform(Tour, Tour + 2), Pick(players), Chance(15) ? nullptr : Pick(players));
+            t.Force(Uniform(std::max(1, Tour - 1), Tour + 2), Pick(players),
+                    Chance(15) ? nullptr : Pick(players));
         t.Turnir.Setup.TableCount = Uniform(0, 10);
         t.Turnir.Setup.PairSystem = Uniform(0, 2);
         t.Turnir.SetCurrentTour(Tour);
@@ -77,6 +81,7 @@ private:
     }
 
     std::mt19937 FRandom;
+    int FFewest, FMost;
 };
 
 QString Describe(const TPair* p)
@@ -101,48 +106,68 @@ QStringList Pairs(const TTurnir& t)
     return pairs;
 }
 
-TEST(ReferenceComparison, FastEngineMakesTheReferencePairsAndTables)
+struct TComparison
 {
-    int failed = 0, pruned = 0, byes = 0, forced = 0, raised = 0;
-    const int cases = 4000;
-    for (unsigned seed = 1; seed <= unsigned(cases); ++seed) {
+    int Cases = 0, Failed = 0, Skipped = 0, Byes = 0, Forced = 0, Raised = 0;
+};
+
+// Pairs the random tournaments of the seeds with both engines; stops at the first difference.
+TComparison Compare(unsigned seeds, int fewest, int most)
+{
+    TComparison c;
+    for (unsigned seed = 1; seed <= seeds; ++seed) {
         TPairingTournament fast, reference;
-        TRandomTournament(seed).Build(fast);
-        TRandomTournament builder(seed);
+        TRandomTournament(seed, fewest, most).Build(fast);
+        TRandomTournament builder(seed, fewest, most);
         builder.Build(reference);
         const int tables = fast.Turnir.Setup.TableCount;
 
         fast.Turnir.MakePairs();
-        ReferenceMakePairs(reference.Turnir);
+        const QStringList skipping = ReferenceMakePairs(reference.Turnir);
 
         SCOPED_TRACE("seed " + std::to_string(seed));
-        ASSERT_EQ(Pairs(fast.Turnir), Pairs(reference.Turnir));
-        ASSERT_EQ(fast.Dialogs.MessageTexts(), reference.Dialogs.MessageTexts());
-        ASSERT_EQ(fast.Turnir.Setup.TableCount, reference.Turnir.Setup.TableCount);
-        const bool skipped =
-            fast.Turnir.ReportPair.join('\n').contains("остальных игроков не разбить на пары");
-        // Without a skipped candidate both searches walk the same steps.
-        if (!skipped)
-            ASSERT_EQ(fast.Turnir.ReportPair, reference.Turnir.ReportPair);
+        EXPECT_EQ(Pairs(fast.Turnir), Pairs(reference.Turnir));
+        EXPECT_EQ(fast.Dialogs.MessageTexts(), reference.Dialogs.MessageTexts());
+        EXPECT_EQ(fast.Turnir.Setup.TableCount, reference.Turnir.Setup.TableCount);
+        // The reference's report with each failed branch cut down to its skip line.
+        EXPECT_EQ(fast.Turnir.ReportPair, skipping);
+        if (::testing::Test::HasFailure())
+            break;
 
-        failed += !fast.Dialogs.Messages.isEmpty();
-        pruned += skipped;
-        raised += fast.Turnir.Setup.TableCount != tables;
+        ++c.Cases;
+        c.Failed += !fast.Dialogs.Messages.isEmpty();
+        c.Skipped += skipping != reference.Turnir.ReportPair;
+        c.Raised += fast.Turnir.Setup.TableCount != tables;
         for (const TPair* pair : fast.PairsOf(builder.Tour))
-            byes += pair->Status == 0 && !pair->Second;
+            c.Byes += pair->Status == 0 && !pair->Second;
         for (const TPair* entry : TRecords<TPair>(fast.Turnir.ForcedPairs()))
             for (const TPair* pair : fast.PairsOf(builder.Tour))
-                forced += entry->Tour == builder.Tour && pair->ShortCode() == entry->ShortCode();
+                c.Forced += entry->Tour == builder.Tour && pair->ShortCode() == entry->ShortCode();
     }
-    std::printf(
-        "%d cases: %d failed, %d with skipped candidates, %d byes, %d forced pairs, %d raised table counts\n",
-        cases, failed, pruned, byes, forced, raised);
+    std::printf("%d cases: %d failed, %d with skipped candidates, %d byes, %d forced pairs, %d raised "
+                "table counts\n",
+                c.Cases, c.Failed, c.Skipped, c.Byes, c.Forced, c.Raised);
+    return c;
+}
+
+TEST(ReferenceComparison, FastEngineMakesTheReferencePairsAndTables)
+{
+    const TComparison c = Compare(4000, 1, 14);
+    ASSERT_EQ(c.Cases, 4000);
     // The cases reach every branch often enough to mean something.
-    EXPECT_GT(failed, cases / 50);
-    EXPECT_GT(pruned, cases / 20);
-    EXPECT_GT(byes, cases / 5);
-    EXPECT_GT(forced, cases / 50);
-    EXPECT_GT(raised, cases / 10);
+    EXPECT_GT(c.Failed, c.Cases / 50);
+    EXPECT_GT(c.Skipped, c.Cases / 20);
+    EXPECT_GT(c.Byes, c.Cases / 5);
+    EXPECT_GT(c.Forced, c.Cases / 50);
+    EXPECT_GT(c.Raised, c.Cases / 10);
+}
+
+// Over 64 players the matching test keeps its sets in several machine words.
+TEST(ReferenceComparison, FastEngineMakesTheReferencePairsOfLargerRounds)
+{
+    const TComparison c = Compare(100, 65, 100);
+    ASSERT_EQ(c.Cases, 100);
+    EXPECT_GT(c.Skipped, 0);
 }
 
 TEST(ReferenceComparison, TableSearchMatchesTheFullEnumeration)

@@ -1,4 +1,5 @@
 // The pairing command on small tournaments whose pairs can be worked out by hand.
+#include "pairing/exclusionlist.h"
 #include "pairing/pointgroups.h"
 #include "pairingfixture.h"
 
@@ -101,6 +102,35 @@ TEST(CandidateList, UnsortedStandingsOpenAGroupOnlyWhenPointsFall)
               std::vector<int>({1, 2, 3, 4}));
     EXPECT_EQ(std::vector<int>({records[0]->num2, records[1]->num2, records[2]->num2, records[3]->num2}),
               std::vector<int>({2, 1, 2, 1}));
+}
+
+TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundOrOfOne)
+{
+    TPairingTournament t;
+    const auto p = t.AddLettered(4);
+    const TPair* game = t.AddPair(1, p[0], p[1]);
+    const TPair* bye = t.AddPair(1, p[2], nullptr);
+    t.AddPair(1, p[3], nullptr, 0, 1); // absent: a free pair
+    const TPair* later = t.AddPair(2, p[3], p[2]);
+    const QString all = GetPairsByTour(t.Turnir.Pairs(), 0, 2);
+    EXPECT_EQ(all, game->ShortCode() + "\r\n" + bye->ShortCode() + "\r\n" + later->ShortCode());
+    EXPECT_EQ(GetPairsByTour(t.Turnir.Pairs(), 1, 2), later->ShortCode());
+    EXPECT_EQ(GetPairsByTour(t.Turnir.Pairs(), 1, 3), QString());
+
+    TExclusionList x;
+    x.AddCodes(all + "\r\nno code\r\n");
+    EXPECT_TRUE(x.Contains(2, 1));
+    EXPECT_TRUE(x.Contains(3, 0));
+    EXPECT_TRUE(x.Contains(3, 4));
+    EXPECT_FALSE(x.Contains(4, 0));
+    EXPECT_FALSE(x.Contains(1, 3));
+    // Codes are bytes, not digits.
+    TPair big(nullptr);
+    big.First = t.AddPlayer(70000);
+    big.Second = t.AddPlayer(300);
+    x.AddCodes(big.ShortCode());
+    EXPECT_TRUE(x.Contains(big));
+    EXPECT_FALSE(x.Contains(300, 0));
 }
 
 TEST(MakePairs, FourPlayerReportIsExact)
@@ -283,7 +313,7 @@ TEST(MakePairs, OrderOfMoveInRoundTwo)
     EXPECT_EQ(t.Boards(2), QStringList({"B-C", "D-A"}));
     EXPECT_EQ(t.Board(2, 2)->Points1, 0);
 
-    // B may meet nobody at all: every candidate of A is hopeless, and the round fails at once.
+    // Standings A, C, B, D.
     TPairingTournament u;
     const auto q = u.AddLettered(4);
     u.AddPair(1, q[0], q[1]);
@@ -293,7 +323,7 @@ TEST(MakePairs, OrderOfMoveInRoundTwo)
     u.AddStanding(q[1], 1, 0);
     u.AddStanding(q[3], 1, 0);
     u.MakePairs(2);
-    // Both A and C moved first: the standings order stays.
+    // A and C both moved first: the standings order stays.
     EXPECT_EQ(u.Boards(2), QStringList({"A-C", "B-D"}));
 }
 
@@ -378,7 +408,8 @@ TEST(MakePairs, StandingWithoutAParticipantIsAnUnexpectedFailure)
     t.AddStanding(nullptr, 0, 0);
     t.MakePairs(1);
     EXPECT_TRUE(t.Boards(1).isEmpty());
-    EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Непредвиденная ошибка. Смотрите отчет о создании пар"}));
+    EXPECT_EQ(t.Dialogs.MessageTexts(),
+              QStringList({"Непредвиденная ошибка. Смотрите отчет о создании пар"}));
     EXPECT_TRUE(t.Turnir.ReportPair.last().startsWith("Нет участника"));
 }
 

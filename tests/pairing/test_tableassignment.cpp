@@ -43,6 +43,20 @@ TEST(AssignTables, BlocksTakeConsecutiveRangesInRoundOne)
     EXPECT_EQ(t.Turnir.Setup.TableCount, 30);
 }
 
+TEST(AssignTables, MorePairsThanTheLargestTableCountSitAtTablesOneToTheirNumber)
+{
+    TPairingTournament t;
+    std::vector<TBrik*> players;
+    for (int i = 1; i <= 604; ++i)
+        players.push_back(t.AddPlayer(i));
+    t.AddStandings(players, 0);
+    t.Turnir.Setup.TableCount = 10;
+    t.MakePairs(1);
+    for (int board = 1; board <= 302; ++board)
+        ASSERT_EQ(t.Board(1, board)->TableNum, board);
+    EXPECT_EQ(t.Turnir.Setup.TableCount, 300);
+}
+
 TEST(AssignTables, EvenRoundSeatsForcedPairsThenTheBottomBoardFirst)
 {
     TPairingTournament t;
