@@ -516,9 +516,7 @@ void TForm1::OnIdle()
     Score->OnIdle();
     FixedPairs->OnIdle();
     StepFM->OnIdle();
-    const bool standingsSelected =
-        lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
-    ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));
+    ApplyCommandStates(IdleRules(FTurnir, {DebugMode, StandingsView->SelectedPlayer() != nullptr}));
 }
 
 void TForm1::ApplyCommandStates(const TCommandStates& s)
@@ -539,6 +537,8 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miPrintPlayers->setEnabled(s.PlayersList);
     miPrintProtocols->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
+    tbPlayerReport->setEnabled(s.PlayerReport);
+    tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
     miCancelTour->setText(s.CancelTourCaption);

@@ -166,6 +166,29 @@ TEST_F(MainWindowTest, RoundCommandsFollowTheRoundsOnEveryIdleMoment)
     EXPECT_EQ(Form.miCancelTour->text(), "Отменить 3-й тур");
 }
 
+TEST_F(MainWindowTest, TheFinalTabOffersTheNewRatingAndThePlayerReportFollowsTheSelection)
+{
+    TTurnir& turnir = Form.Turnir();
+    turnir.Setup.TourCount = 3;
+    AddParticipants(turnir, {"Антонов", "Борисов", "Власов", "Голубев"});
+    StartRounds(turnir, 3);
+    AddStandings(turnir, 3);
+    Form.SetTour(3); // "Final"
+    Form.OnIdle();
+    EXPECT_TRUE(Form.tbNewIK->isEnabled());
+    EXPECT_TRUE(Form.tbExportCatalog->isEnabled());
+    EXPECT_FALSE(Form.tbPlayerReport->isEnabled()) << "no standings row selected";
+    ASSERT_GT(Form.lvShowPlayers->model()->rowCount(), 0);
+    Form.lvShowPlayers->setCurrentIndex(Form.lvShowPlayers->model()->index(0, 0));
+    Form.OnIdle();
+    EXPECT_TRUE(Form.tbPlayerReport->isEnabled());
+
+    Form.TourTabs->setCurrentIndex(2);
+    Form.OnIdle();
+    EXPECT_FALSE(Form.tbNewIK->isEnabled());
+    EXPECT_FALSE(Form.tbExportCatalog->isEnabled());
+}
+
 class DebugSwitchTest : public ::testing::TestWithParam<std::pair<QString, bool>>
 {
 };
