@@ -2,17 +2,17 @@
 
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
-#include "app/fixedpairsframe.h"
-#include "app/scoreframe.h"
-#include "app/standingsview.h"
 #include "app/dialogs.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
+#include "app/fixedpairsframe.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
 #include "app/pairsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
+#include "app/scoreframe.h"
+#include "app/standingsview.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "app/wizard.h"
@@ -68,6 +68,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     setWindowTitle(ProgramCaption());
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
+    FStartFile = FileArgument(arguments);
 
     FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
@@ -329,6 +330,8 @@ void TForm1::FormShow()
     SetCurrentTour(0);
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
+    if (!FStartFile.isEmpty())
+        LoadTurnir(FStartFile);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

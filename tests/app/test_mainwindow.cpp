@@ -8,6 +8,7 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "appdoubles.h"
+#include "support/locale.h"
 #include "support/roundstates.h"
 
 #include <gtest/gtest.h>
@@ -289,6 +290,57 @@ TEST_F(MainWindowTest, OpeningATournamentShowsItsHeaderRoundsTablesAndParticipan
     EXPECT_EQ(model->index(4, 2).data().toString(), "Смирнов Дмитрий");
     EXPECT_TRUE(Form.Players->lv->isColumnHidden(1)) << "\"Команда\" has width 0";
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+// The program started with a tournament file: it opens when the window first shows.
+class StartFileTest : public ::testing::Test
+{
+protected:
+    StartFileTest() : Dialogs(Log), Files(Log) {}
+    QStringList Log;
+    TRecordingDialogs Dialogs;
+    TScriptedFileDialogs Files;
+    TLocaleGuard Locale{QLocale::Russian};
+};
+
+TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndParticipants)
+{
+    TForm1 form({"rondella", RONDELLA_SOURCE_DIR "/examples/sample.sav"}, &Dialogs, &Files);
+    EXPECT_EQ(form.Turnir().Players().Count(), 0) << "nothing is read before the window shows";
+    form.show();
+    const THeaderStrip& h = *form.HeaderStrip;
+    EXPECT_EQ(h.edTurnirName->text(), "Кубок города по ронделле");
+    EXPECT_EQ(h.edArbiter->text(), "Белов Г.А.");
+    EXPECT_EQ(h.edTurnirDate->text(), "05.12.2026");
+    EXPECT_EQ(h.edPlace->text(), "Дворец спорта \"Юность\"");
+    EXPECT_EQ(h.edPlace->toolTip(), h.edPlace->text()) << "a narrow field shows its whole text as a tip";
+    EXPECT_EQ(h.edTourCount->text(), "К-во туров: 7");
+    EXPECT_EQ(h.edTableCount->text(), "К-во столов: 6");
+    EXPECT_EQ(h.edPlayersCount->text(), "К-во игроков: 12");
+    QAbstractItemModel* model = form.Players->lv->model();
+    ASSERT_EQ(model->rowCount(), 12);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(model->index(0, 2).data().toString(), "Семёнов Олег");
+    EXPECT_EQ(model->index(11, 0).data().toString(), "12");
+    EXPECT_EQ(model->index(11, 2).data().toString(), "Зайцев Степан");
+    EXPECT_EQ(form.PlayersPages->currentWidget(), form.Players) << "the sample has not started";
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    form.hide();
+    form.show();
+    EXPECT_EQ(model->rowCount(), 12) << "opened once, not at every showing";
+}
+
+TEST_F(StartFileTest, AMissingFileIsReportedAndLeavesAnEmptyTournament)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("нет.sav");
+    TForm1 form({"rondella", missing}, &Dialogs, &Files);
+    form.show();
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + missing);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
+    EXPECT_EQ(form.Turnir().Players().Count(), 0);
+    EXPECT_EQ(form.Turnir().CurrentTour(), 0);
 }
 
 TEST_F(MainWindowTest, SaveProposesTheDatedNameAsksBeforeOverwritingAndKeepsTheName)
