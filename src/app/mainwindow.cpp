@@ -428,7 +428,7 @@ void TForm1::ShowCatalog(int wParam)
 {
     if (wParam != 1)
         return;
-    ShowInHost(Catalog, "Игроки", [this] { PlayersOK(); });
+    ShowInHost(Catalog, "Игроки", {});
     // Checks made in the catalog change the participants however the window closed.
     PlayersOK();
 }
