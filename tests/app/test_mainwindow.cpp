@@ -343,6 +343,27 @@ TEST_F(StartFileTest, AMissingFileIsReportedAndLeavesAnEmptyTournament)
     EXPECT_EQ(form.Turnir().CurrentTour(), 0);
 }
 
+TEST(AutoCommandTest, LoadsTheTestTournamentFromTheProgramFolder)
+{
+    const TLocaleGuard locale(QLocale::Russian);
+    QTemporaryDir dir;
+    QFile::rename(WriteSample(dir.path()), dir.filePath("20180410(test).sav"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // the program's folder is where it starts
+    QStringList log;
+    TRecordingDialogs dialogs(log);
+    TScriptedFileDialogs files(log);
+    TForm1 form({"rondella", "DEBUG"}, &dialogs, &files);
+    QDir::setCurrent(before);
+    form.show();
+    form.OnIdle();
+    ASSERT_TRUE(form.tbAuto->isVisible());
+    form.tbAuto->trigger();
+    EXPECT_EQ(form.HeaderStrip->edTurnirName->text(), "Кубок города");
+    EXPECT_EQ(form.Turnir().Players().Count(), 5);
+    EXPECT_TRUE(dialogs.Messages.isEmpty());
+}
+
 TEST_F(MainWindowTest, SaveProposesTheDatedNameAsksBeforeOverwritingAndKeepsTheName)
 {
     TTurnir& turnir = Form.Turnir();
