@@ -246,6 +246,16 @@ TEST_F(MainWindowTest, ClosingWithoutParticipantsOffersNoSave)
     EXPECT_EQ(Log, QStringList({"ask: Закрыть программу?"}));
 }
 
+// The header strip's fields, left to right.
+QStringList HeaderTexts(const THeaderStrip& h)
+{
+    QStringList texts;
+    for (const QLineEdit* field : {h.edTurnirName, h.edArbiter, h.edTurnirDate, h.edPlace, h.edPlayersCount,
+                                   h.edTableCount, h.edTourCount, h.edCoefficient})
+        texts.append(field->text());
+    return texts;
+}
+
 // A tournament written through the core, as the program writes it.
 QString WriteSample(const QString& folder)
 {
@@ -273,15 +283,9 @@ TEST_F(MainWindowTest, OpeningATournamentShowsItsHeaderRoundsTablesAndParticipan
     EXPECT_EQ(Files.OpenCalls[0].Filter, "SAV-file (*.sav)|*.sav|Any file (*.*)|*.*");
     EXPECT_EQ(Files.OpenCalls[0].Folder, Form.ProgramFolder());
 
-    const THeaderStrip& h = *Form.HeaderStrip;
-    EXPECT_EQ(h.edTurnirName->text(), "Кубок города");
-    EXPECT_EQ(h.edArbiter->text(), "Петров П.П.");
-    EXPECT_EQ(h.edPlace->text(), "Москва");
-    EXPECT_EQ(h.edTurnirDate->text(), "02.12.2018");
-    EXPECT_EQ(h.edCoefficient->text(), "Коэфф.турнира = ");
-    EXPECT_EQ(h.edTourCount->text(), "К-во туров: 7");
-    EXPECT_EQ(h.edTableCount->text(), "К-во столов: 12");
-    EXPECT_EQ(h.edPlayersCount->text(), "К-во игроков: 5");
+    EXPECT_EQ(HeaderTexts(*Form.HeaderStrip),
+              QStringList({"Кубок города", "Петров П.П.", "02.12.2018", "Москва", "К-во игроков: 5",
+                           "К-во столов: 12", "К-во туров: 7", "Коэфф.турнира = "}));
 
     QAbstractItemModel* model = Form.Players->lv->model();
     ASSERT_EQ(model->rowCount(), 5);
@@ -308,15 +312,11 @@ TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndPartic
     TForm1 form({"rondella", RONDELLA_SOURCE_DIR "/examples/sample.sav"}, &Dialogs, &Files);
     EXPECT_EQ(form.Turnir().Players().Count(), 0) << "nothing is read before the window shows";
     form.show();
-    const THeaderStrip& h = *form.HeaderStrip;
-    EXPECT_EQ(h.edTurnirName->text(), "Кубок города по ронделле");
-    EXPECT_EQ(h.edArbiter->text(), "Белов Г.А.");
-    EXPECT_EQ(h.edTurnirDate->text(), "05.12.2026");
-    EXPECT_EQ(h.edPlace->text(), "Дворец спорта \"Юность\"");
-    EXPECT_EQ(h.edPlace->toolTip(), h.edPlace->text()) << "a narrow field shows its whole text as a tip";
-    EXPECT_EQ(h.edTourCount->text(), "К-во туров: 7");
-    EXPECT_EQ(h.edTableCount->text(), "К-во столов: 6");
-    EXPECT_EQ(h.edPlayersCount->text(), "К-во игроков: 12");
+    EXPECT_EQ(HeaderTexts(*form.HeaderStrip),
+              QStringList({"Кубок города по ронделле", "Белов Г.А.", "05.12.2026", "Дворец спорта \"Юность\"",
+                           "К-во игроков: 12", "К-во столов: 6", "К-во туров: 7", "Коэфф.турнира = "}));
+    const QLineEdit* place = form.HeaderStrip->edPlace;
+    EXPECT_EQ(place->toolTip(), place->text()) << "a narrow field shows its whole text as a tip";
     QAbstractItemModel* model = form.Players->lv->model();
     ASSERT_EQ(model->rowCount(), 12);
     EXPECT_EQ(model->index(0, 0).data().toString(), "1");
@@ -343,17 +343,13 @@ TEST_F(StartFileTest, AMissingFileIsReportedAndLeavesAnEmptyTournament)
     EXPECT_EQ(form.Turnir().CurrentTour(), 0);
 }
 
-TEST(AutoCommandTest, LoadsTheTestTournamentFromTheProgramFolder)
+TEST_F(StartFileTest, TheAutoCommandLoadsTheTestTournamentFromTheProgramFolder)
 {
-    const TLocaleGuard locale(QLocale::Russian);
     QTemporaryDir dir;
     QFile::rename(WriteSample(dir.path()), dir.filePath("20180410(test).sav"));
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path()); // the program's folder is where it starts
-    QStringList log;
-    TRecordingDialogs dialogs(log);
-    TScriptedFileDialogs files(log);
-    TForm1 form({"rondella", "DEBUG"}, &dialogs, &files);
+    TForm1 form({"rondella", "DEBUG"}, &Dialogs, &Files);
     QDir::setCurrent(before);
     form.show();
     form.OnIdle();
@@ -361,7 +357,7 @@ TEST(AutoCommandTest, LoadsTheTestTournamentFromTheProgramFolder)
     form.tbAuto->trigger();
     EXPECT_EQ(form.HeaderStrip->edTurnirName->text(), "Кубок города");
     EXPECT_EQ(form.Turnir().Players().Count(), 5);
-    EXPECT_TRUE(dialogs.Messages.isEmpty());
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
 }
 
 TEST_F(MainWindowTest, SaveProposesTheDatedNameAsksBeforeOverwritingAndKeepsTheName)
