@@ -473,8 +473,6 @@ void TForm1::miOpenClick()
 void TForm1::LoadTurnir(const QString& fileName)
 {
     FTurnir.LoadTurnir(fileName);
-    FTurnir.Players().RefreshAll();
-    FTurnir.SelectTab(int(FTurnir.Tabs().size()) - 1);
 }
 
 void TForm1::tbAutoClick()

@@ -401,6 +401,7 @@ bool TTurnir::LoadTurnir(const QString& FName)
     FScore.cbScoreClick(DefaultScore.Value);
     CopyValuesToSetup();
     TurnirNameOK();
+    FPlayers.RefreshAll();
     PlayersOK();
     FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
     SetCurrentTour(CurTour.Value);
