@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -160,6 +161,9 @@ void TForm1::CreateCommands()
     miTestDraws = command("Все ничьи");
     miTestFromFile = command("Из файла");
     tbAuto = command("(Авто)");
+    // Known from the start, so that the tool bar is measured as it will show.
+    tbTest->setVisible(DebugMode);
+    tbAuto->setVisible(DebugMode);
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
     connect(tbStartTurnir, &QAction::triggered, this, &TForm1::tbStartTurnirClick);
     connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
@@ -328,6 +332,10 @@ void TForm1::FormShow()
     FTurnir.Setup.TourCount = 11;
     TypeFRM->LoadFrom(FTurnir.Setup);
     SetCurrentTour(0);
+    // The page control takes 65 % of the width, but the round commands keep room for every
+    // caption: none of them goes behind the tool bar's extension button.
+    RoundToolBar->parentWidget()->setMinimumWidth(
+        std::max(RoundToolBar->sizeHint().width(), ReportToolBar->sizeHint().width()));
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
     if (!FStartFile.isEmpty())

@@ -23,10 +23,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace {
@@ -568,6 +571,24 @@ TEST_F(MainWindowTest, UpAndDownMoveTheSelectionWithTheRecord)
     EXPECT_EQ(frame.CurrentRow(), 2);
     EXPECT_FALSE(frame.tbDown->isEnabled());
     EXPECT_TRUE(frame.tbUp->isEnabled());
+}
+
+class DebugWindowTest : public MainWindowTest
+{
+protected:
+    DebugWindowTest() : MainWindowTest({"rondella", "debug"}) {}
+};
+
+TEST_F(DebugWindowTest, TheRoundCommandsKeepEveryCaptionBesideThePageControl)
+{
+    // The test screen is narrow: 65 % for the page control would leave too little.
+    Form.show();
+    QApplication::processEvents();
+    EXPECT_LT(Form.PageControl->width(), Form.width() * 65 / 100);
+    for (QToolBar* bar : {Form.RoundToolBar, Form.ReportToolBar})
+        for (QAction* action : bar->actions())
+            EXPECT_TRUE(bar->widgetForAction(action)->isVisible())
+                << action->text().toStdString() << " is behind the extension button";
 }
 
 TEST_F(MainWindowTest, ResizingGivesTheHeaderFieldsTheirShares)
