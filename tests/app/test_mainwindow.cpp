@@ -579,6 +579,20 @@ protected:
     DebugWindowTest() : MainWindowTest({"rondella", "debug"}) {}
 };
 
+TEST_F(MainWindowTest, TheFirstShowingPreparesANewTournament)
+{
+    Form.show();
+    EXPECT_EQ(Form.TypeFRM->GetTourCount(), 11);
+    EXPECT_EQ(Form.TypeFRM->GetMakePairs(), 0);
+    EXPECT_EQ(Form.TurnirNameFRM->GetTeamCount(), 1);
+    EXPECT_EQ(Form.Turnir().CurrentTour(), 0);
+    EXPECT_EQ(Form.TourTabs->count(), 0);
+    EXPECT_EQ(Form.PlayersPages->currentWidget(), Form.Players);
+    EXPECT_EQ(Form.PageControl->tabText(0), "Игроки");
+    EXPECT_EQ(Form.PageControl->tabText(1), "Фиксированные пары");
+    EXPECT_TRUE(Form.isMaximized());
+}
+
 TEST_F(DebugWindowTest, TheRoundCommandsKeepEveryCaptionBesideThePageControl)
 {
     // The test screen is narrow: 65 % for the page control would leave too little.
