@@ -83,7 +83,8 @@ TFrame* TFakeForm::GetChildFrame() const
 
 QTreeView* TFakeForm::GetChildListView() const
 {
-    for (QTreeView* view : FClient->findChildren<QTreeView*>())
+    // The content itself: a list inside a hosted frame is the frame's, not the window's.
+    for (QTreeView* view : FClient->findChildren<QTreeView*>(QString(), Qt::FindDirectChildrenOnly))
         if (qobject_cast<TListModel*>(view->model()))
             return view;
     return nullptr;
@@ -111,7 +112,8 @@ QString TFakeForm::TextToSave() const
     if (FakeMemo) {
         QString text = FakeMemo->toPlainText();
         text.replace('\n', "\r\n");
-        return text.isEmpty() ? text : text + "\r\n";
+        // Every line ends with a line break; a text that ends with one has no empty line after it.
+        return text.isEmpty() || text.endsWith("\r\n") ? text : text + "\r\n";
     }
     if (QTreeView* view = GetChildListView())
         return static_cast<TListModel*>(view->model())->List()->ClipboardText();

@@ -43,8 +43,11 @@ void THeaderStrip::ShowTexts(const THeaderTexts& texts)
     edTableCount->setText(texts.Tables);
     edTourCount->setText(texts.Rounds);
     edPlayersCount->setText(texts.Players);
-    for (auto [field, share] : Fields())
+    // A narrow field shows the start of a long text; its tool tip shows all of it.
+    for (auto [field, share] : Fields()) {
         field->setCursorPosition(0);
+        field->setToolTip(field->text());
+    }
 }
 
 QSize THeaderStrip::sizeHint() const

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QTreeView>
+#include <algorithm>
 #include <memory>
 
 TListModel::TListModel(TListView* list, QObject* parent) : QAbstractTableModel(parent), FList(list)
@@ -52,7 +53,8 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= FList->RowCount())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return FList->RowText(index.row(), index.column());
+    case Qt::DisplayRole:
+        return FList->RowText(index.row(), index.column());
     case Qt::ForegroundRole: {
         const QColor color = FList->RowStyle(index.row(), index.column()).Text;
         return color.isValid() ? QVariant(color) : QVariant();
@@ -72,7 +74,8 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
         if (Checkable && index.column() == 0)
             return FList->RowChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
         return {};
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -102,13 +105,66 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 namespace {
 
+// Takes `pixels` from the widest columns, one at a time, never below their floor; returns
+// what could not be taken.
+int TakeFromWidest(std::vector<int>& widths, const std::vector<int>& floors, int pixels)
+{
+    while (pixels > 0) {
+        int widest = -1;
+        for (size_t c = 0; c < widths.size(); ++c)
+            if (widths[c] > floors[c] && (widest < 0 || widths[c] > widths[widest]))
+                widest = int(c);
+        if (widest < 0)
+            break;
+        --widths[widest];
+        --pixels;
+    }
+    return pixels;
+}
+
+// The list's widths as the view shows them. Where the list shares the view's width out by
+// relative widths, rounding may pass the visible area by a pixel or two, and a narrow view
+// may leave a caption shorter than its text: the widest columns give way, so that every
+// caption stays whole and no scroll bar appears for rounding alone.
+std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
+{
+    std::vector<int> widths(list->ColumnCount());
+    for (int c = 0; c < list->ColumnCount(); ++c)
+        widths[c] = std::max(list->ColumnWidth(c), 0);
+    const int visible = view->viewport()->width();
+    if (list->ColumnsWidth().empty() || visible <= 0)
+        return widths;
+    std::vector<int> captions(widths.size(), 0);
+    int needed = 0;
+    for (size_t c = 0; c < widths.size(); ++c)
+        if (widths[c] > 0) {
+            captions[c] = view->header()->sectionSizeHint(int(c));
+            needed += std::max(captions[c] - widths[c], 0);
+        }
+    std::vector<int> fitted = widths;
+    std::vector<int> floors = captions;
+    if (TakeFromWidest(fitted, captions, needed) == 0) {
+        for (size_t c = 0; c < fitted.size(); ++c)
+            fitted[c] = std::max(fitted[c], captions[c]);
+    } else {
+        // Too narrow for every caption: the list's own widths, and a scroll bar.
+        fitted = widths;
+        floors = std::vector<int>(widths.size(), 1);
+    }
+    int total = 0;
+    for (int w : fitted)
+        total += w;
+    TakeFromWidest(fitted, floors, total - visible);
+    return fitted;
+}
+
 void ApplyWidths(QTreeView* view, const TListView* list)
 {
+    const std::vector<int> widths = ShownWidths(view, list);
     for (int c = 0; c < list->ColumnCount(); ++c) {
-        const int w = list->ColumnWidth(c);
-        view->setColumnHidden(c, w <= 0);
-        if (w > 0)
-            view->setColumnWidth(c, w);
+        view->setColumnHidden(c, widths[c] <= 0);
+        if (widths[c] > 0)
+            view->setColumnWidth(c, widths[c]);
     }
 }
 
@@ -152,7 +208,8 @@ void AttachList(QTreeView* view, TListModel* model)
     auto selected = std::make_shared<const TBaseClass*>(nullptr);
     QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, list, selected] {
         const QModelIndex current = view->currentIndex();
-        *selected = current.isValid() && current.row() < list->RowCount() ? list->Row(current.row()) : nullptr;
+        *selected =
+            current.isValid() && current.row() < list->RowCount() ? list->Row(current.row()) : nullptr;
     });
     QObject::connect(model, &QAbstractItemModel::modelReset, view, [view, model, list, selected] {
         const int row = *selected ? list->IndexOfData(*selected) : -1;

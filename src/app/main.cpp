@@ -8,12 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     UseProgramLocale();
-    const QStringList args = app.arguments();
-    TForm1 window(args);
+    TForm1 window(app.arguments());
     // Without a window manager "maximised" alone leaves the default size.
     window.setGeometry(app.primaryScreen()->availableGeometry());
     window.showMaximized();
-    if (const QString file = TForm1::FileArgument(args); !file.isEmpty())
-        window.LoadTurnir(file);
     return app.exec();
 }

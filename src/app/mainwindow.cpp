@@ -2,17 +2,17 @@
 
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
-#include "app/fixedpairsframe.h"
-#include "app/scoreframe.h"
-#include "app/standingsview.h"
 #include "app/dialogs.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
+#include "app/fixedpairsframe.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
 #include "app/pairsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
+#include "app/scoreframe.h"
+#include "app/standingsview.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "app/wizard.h"
@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +69,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     setWindowTitle(ProgramCaption());
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
+    FStartFile = FileArgument(arguments);
 
     FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
@@ -159,6 +161,9 @@ void TForm1::CreateCommands()
     miTestDraws = command("Все ничьи");
     miTestFromFile = command("Из файла");
     tbAuto = command("(Авто)");
+    // Known from the start, so that the tool bar is measured as it will show.
+    tbTest->setVisible(DebugMode);
+    tbAuto->setVisible(DebugMode);
     connect(tbAuto, &QAction::triggered, this, &TForm1::tbAutoClick);
     connect(tbStartTurnir, &QAction::triggered, this, &TForm1::tbStartTurnirClick);
     connect(miMakePairs, &QAction::triggered, this, &TForm1::miMakePairsClick);
@@ -327,8 +332,14 @@ void TForm1::FormShow()
     FTurnir.Setup.TourCount = 11;
     TypeFRM->LoadFrom(FTurnir.Setup);
     SetCurrentTour(0);
+    // The page control takes 65 % of the width, but the round commands keep room for every
+    // caption: none of them goes behind the tool bar's extension button.
+    RoundToolBar->parentWidget()->setMinimumWidth(
+        std::max(RoundToolBar->sizeHint().width(), ReportToolBar->sizeHint().width()));
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
+    if (!FStartFile.isEmpty())
+        LoadTurnir(FStartFile);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -425,7 +436,7 @@ void TForm1::ShowCatalog(int wParam)
 {
     if (wParam != 1)
         return;
-    ShowInHost(Catalog, "Игроки", [this] { PlayersOK(); });
+    ShowInHost(Catalog, "Игроки", {});
     // Checks made in the catalog change the participants however the window closed.
     PlayersOK();
 }
@@ -470,8 +481,6 @@ void TForm1::miOpenClick()
 void TForm1::LoadTurnir(const QString& fileName)
 {
     FTurnir.LoadTurnir(fileName);
-    FTurnir.Players().RefreshAll();
-    FTurnir.SelectTab(int(FTurnir.Tabs().size()) - 1);
 }
 
 void TForm1::tbAutoClick()
@@ -516,9 +525,7 @@ void TForm1::OnIdle()
     Score->OnIdle();
     FixedPairs->OnIdle();
     StepFM->OnIdle();
-    const bool standingsSelected =
-        lvShowPlayers->selectionModel() && lvShowPlayers->selectionModel()->hasSelection();
-    ApplyCommandStates(IdleRules(FTurnir, {DebugMode, standingsSelected}));
+    ApplyCommandStates(IdleRules(FTurnir, {DebugMode, StandingsView->SelectedPlayer() != nullptr}));
 }
 
 void TForm1::ApplyCommandStates(const TCommandStates& s)
@@ -539,6 +546,8 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miPrintPlayers->setEnabled(s.PlayersList);
     miPrintProtocols->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
+    tbPlayerReport->setEnabled(s.PlayerReport);
+    tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
     miCancelTour->setText(s.CancelTourCaption);

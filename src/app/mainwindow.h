@@ -55,7 +55,8 @@ public:
     const QString& ProgramFolder() const { return FProgramFolder; }
     bool DebugMode = false;
 
-    // The tournament file named as the first argument, opened at start; "DEBUG" names none.
+    // The tournament file named as the first argument, opened when the window first shows;
+    // "DEBUG" names none.
     static QString FileArgument(const QStringList& arguments);
 
     // The tournament file.
@@ -225,6 +226,8 @@ private:
     QString FProgramFolder;
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
+    // The tournament file of the command line, opened when the window first shows.
+    QString FStartFile;
     // The results file of "Из файла", chosen once.
     QString FTestFileName;
     // Where the header and type frames wait while no window shows them.

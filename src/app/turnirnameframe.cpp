@@ -94,10 +94,7 @@ QString TTurnirNameFRM::GetTurnirDate() const
 
 void TTurnirNameFRM::SetTurnirDate(const QString& text)
 {
-    QDate date = QLocale().toDate(text, QLocale::ShortFormat);
-    // Qt reads two-digit years as 19xx; tournaments are this century's.
-    if (date.isValid() && date.year() < 1950)
-        date = date.addYears(100);
+    const QDate date = ReadTurnirDate(text);
     ledTurnirDate->setDate(date.isValid() ? date : QDate::currentDate());
 }
 

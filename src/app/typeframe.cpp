@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,6 +42,8 @@ TTypeFRM::TTypeFRM(QWidget* parent) : TFrame(parent)
     gbTurnirType = new QGroupBox("Система", this);
     rgTurnirType = ChoiceGroup(gbTurnirType, {"Швейцарская", "Круговая (опция неактивна)"});
     Edit1 = new QLineEdit(this);
+    // Digits only: a mistyped count would otherwise be read as 2 rounds without a word.
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression("\\d{0,3}"), Edit1));
     auto* rounds = new QFormLayout;
     rounds->addRow("Количество туров", Edit1);
     // The pairing order takes the top half of the frame.

@@ -45,8 +45,8 @@ TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
     s.PlayersList = turnir.Players().RowCount() >= 1;
     s.Protocols = T >= 0 && T <= K && Q > 0;
     s.PlayerReport = inputs.StandingsRowSelected;
-    s.NewRating = T >= 0 && T == K;
-    s.ExportCatalog = P > 0 && T >= 0 && T == K;
+    s.NewRating = turnir.StandingsOps().NewIKEnabled();
+    s.ExportCatalog = P > 0 && s.NewRating;
     s.CancelTour = R > 0;
     s.CancelTourCaption =
         R != 0 ? "Отменить " + QString::number(R) + "-й тур" : QStringLiteral("Отменить последний тур");

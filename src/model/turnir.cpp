@@ -17,15 +17,17 @@ QStringList ParticipantRow(const TBaseClass* data)
     return {QString::number(b->Team), b->FIO, b->GetLevelText(), FloatText(b->Rating), b->Federation};
 }
 
+} // namespace
+
 // The locale's short date first; then the common forms, so that a file written under
 // another locale keeps its date.
-QDate ReadDate(const QString& text)
+QDate ReadTurnirDate(const QString& text)
 {
     const QString shortFormat = QLocale().dateFormat(QLocale::ShortFormat);
     QDate date = QLocale().toDate(text, shortFormat);
     bool twoDigitYear = !shortFormat.contains("yyyy");
-    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy",
-                               "d MMM yyyy"}) {
+    for (const char* format :
+         {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd", "M/d/yyyy", "dd.MM.yy", "M/d/yy", "d MMM yyyy"}) {
         if (date.isValid())
             break;
         date = QDate::fromString(text, format);
@@ -38,12 +40,11 @@ QDate ReadDate(const QString& text)
     return date;
 }
 
-} // namespace
-
 TTurnir::TTurnir(TDialogService* dialogs)
     : TourCount("Количество туров", Msg::WMTourCount, 0), CurTour("Текущий тур", 0, 0),
-      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0), TurnirType("Тип турнира", 0, 0),
-      TurnirMode("Турнир", 0, 0), SortFirstTour("Не применять сортировку к первому туру", 0, 0),
+      TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0),
+      TurnirType("Тип турнира", 0, 0), TurnirMode("Турнир", 0, 0),
+      SortFirstTour("Не применять сортировку к первому туру", 0, 0),
       TableCount("Количество столов", Msg::WMTableCount, 0), TurnirName("Название турнира", 0, QString()),
       TurnirDate("Дата турнира", 0, QString()), Arbiter("Главный судья", 0, QString()),
       Place("Место проведения", 0, QString()), PageWidth("Ширина страницы отчета", 0, 700),
@@ -370,7 +371,7 @@ void TTurnir::CopySetupToValues()
 void TTurnir::CopyValuesToSetup()
 {
     Setup.Name = TurnirName.Value;
-    const QDate date = ReadDate(TurnirDate.Value);
+    const QDate date = ReadTurnirDate(TurnirDate.Value);
     Setup.Date = date.isValid() ? QDateTime(date, QTime()) : QDateTime::currentDateTime();
     Setup.Arbiter = Arbiter.Value;
     Setup.Place = Place.Value;
@@ -400,6 +401,7 @@ bool TTurnir::LoadTurnir(const QString& FName)
     FScore.cbScoreClick(DefaultScore.Value);
     CopyValuesToSetup();
     TurnirNameOK();
+    FPlayers.RefreshAll();
     PlayersOK();
     FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
     SetCurrentTour(CurTour.Value);

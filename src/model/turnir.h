@@ -39,6 +39,9 @@ struct TTurnirSetup
     int PairSystem = 0; // 0 first-second, 1 first-last, 2 first-middle
 };
 
+// A tournament date written as text; invalid when the text is no date.
+QDate ReadTurnirDate(const QString& text);
+
 class TTurnir : public QObject, public TAppHandle
 {
     Q_OBJECT

@@ -84,7 +84,12 @@ TEST_F(FakeFormTest, SavingWritesTheMemoLineByLine)
     EXPECT_EQ(Files.SaveCalls[0].Folder, Dir.path());
     QString text;
     ASSERT_TRUE(ReadTextFile(target + ".txt", text));
-    EXPECT_EQ(text, "Тур 1\r\nИванов - Петров\r\n\r\n");
+    EXPECT_EQ(text, "Тур 1\r\nИванов - Петров\r\n") << "a closing line break makes no empty line";
+    memo.setPlainText("Тур 1\n\nТур 2");
+    Files.SaveNames = {target};
+    Form.btnSaveToFile->click();
+    ASSERT_TRUE(ReadTextFile(target + ".txt", text));
+    EXPECT_EQ(text, "Тур 1\r\n\r\nТур 2\r\n");
     Form.TakeContent(nullptr);
     EXPECT_EQ(Form.FakeMemo, nullptr);
 }
@@ -108,6 +113,20 @@ TEST_F(FakeFormTest, WithoutAMemoItSavesTheHostedListsRows)
     QString text;
     ASSERT_TRUE(ReadTextFile(Dir.filePath("list.txt"), text));
     EXPECT_EQ(text, "Номер\tФИО\t\r\n1\tИванов\t\r\n");
+    Form.TakeContent(nullptr);
+}
+
+TEST_F(FakeFormTest, AHostedFrameIsNoListToSaveEvenWithAListInside)
+{
+    TListView list({"Номер"});
+    TFrame frame;
+    auto* view = new QTreeView(&frame);
+    AttachList(view, new TListModel(&list, view));
+    Form.SetContent(&frame);
+    EXPECT_EQ(Form.GetChildListView(), nullptr);
+    Form.show();
+    EXPECT_FALSE(Form.btnSaveToFile->isVisible());
+    Form.hide();
     Form.TakeContent(nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "appdoubles.h"
+#include "support/locale.h"
 #include "support/roundstates.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,13 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QTreeView>
 
 namespace {
@@ -166,6 +170,29 @@ TEST_F(MainWindowTest, RoundCommandsFollowTheRoundsOnEveryIdleMoment)
     EXPECT_EQ(Form.miCancelTour->text(), "Отменить 3-й тур");
 }
 
+TEST_F(MainWindowTest, TheFinalTabOffersTheNewRatingAndThePlayerReportFollowsTheSelection)
+{
+    TTurnir& turnir = Form.Turnir();
+    turnir.Setup.TourCount = 3;
+    AddParticipants(turnir, {"Антонов", "Борисов", "Власов", "Голубев"});
+    StartRounds(turnir, 3);
+    AddStandings(turnir, 3);
+    Form.SetTour(3); // "Final"
+    Form.OnIdle();
+    EXPECT_TRUE(Form.tbNewIK->isEnabled());
+    EXPECT_TRUE(Form.tbExportCatalog->isEnabled());
+    EXPECT_FALSE(Form.tbPlayerReport->isEnabled()) << "no standings row selected";
+    ASSERT_GT(Form.lvShowPlayers->model()->rowCount(), 0);
+    Form.lvShowPlayers->setCurrentIndex(Form.lvShowPlayers->model()->index(0, 0));
+    Form.OnIdle();
+    EXPECT_TRUE(Form.tbPlayerReport->isEnabled());
+
+    Form.TourTabs->setCurrentIndex(2);
+    Form.OnIdle();
+    EXPECT_FALSE(Form.tbNewIK->isEnabled());
+    EXPECT_FALSE(Form.tbExportCatalog->isEnabled());
+}
+
 class DebugSwitchTest : public ::testing::TestWithParam<std::pair<QString, bool>>
 {
 };
@@ -222,6 +249,16 @@ TEST_F(MainWindowTest, ClosingWithoutParticipantsOffersNoSave)
     EXPECT_EQ(Log, QStringList({"ask: Закрыть программу?"}));
 }
 
+// The header strip's fields, left to right.
+QStringList HeaderTexts(const THeaderStrip& h)
+{
+    QStringList texts;
+    for (const QLineEdit* field : {h.edTurnirName, h.edArbiter, h.edTurnirDate, h.edPlace, h.edPlayersCount,
+                                   h.edTableCount, h.edTourCount, h.edCoefficient})
+        texts.append(field->text());
+    return texts;
+}
+
 // A tournament written through the core, as the program writes it.
 QString WriteSample(const QString& folder)
 {
@@ -249,15 +286,9 @@ TEST_F(MainWindowTest, OpeningATournamentShowsItsHeaderRoundsTablesAndParticipan
     EXPECT_EQ(Files.OpenCalls[0].Filter, "SAV-file (*.sav)|*.sav|Any file (*.*)|*.*");
     EXPECT_EQ(Files.OpenCalls[0].Folder, Form.ProgramFolder());
 
-    const THeaderStrip& h = *Form.HeaderStrip;
-    EXPECT_EQ(h.edTurnirName->text(), "Кубок города");
-    EXPECT_EQ(h.edArbiter->text(), "Петров П.П.");
-    EXPECT_EQ(h.edPlace->text(), "Москва");
-    EXPECT_EQ(h.edTurnirDate->text(), "02.12.2018");
-    EXPECT_EQ(h.edCoefficient->text(), "Коэфф.турнира = ");
-    EXPECT_EQ(h.edTourCount->text(), "К-во туров: 7");
-    EXPECT_EQ(h.edTableCount->text(), "К-во столов: 12");
-    EXPECT_EQ(h.edPlayersCount->text(), "К-во игроков: 5");
+    EXPECT_EQ(HeaderTexts(*Form.HeaderStrip),
+              QStringList({"Кубок города", "Петров П.П.", "02.12.2018", "Москва", "К-во игроков: 5",
+                           "К-во столов: 12", "К-во туров: 7", "Коэфф.турнира = "}));
 
     QAbstractItemModel* model = Form.Players->lv->model();
     ASSERT_EQ(model->rowCount(), 5);
@@ -265,6 +296,70 @@ TEST_F(MainWindowTest, OpeningATournamentShowsItsHeaderRoundsTablesAndParticipan
     EXPECT_EQ(model->index(0, 2).data().toString(), "Иванова Анна");
     EXPECT_EQ(model->index(4, 2).data().toString(), "Смирнов Дмитрий");
     EXPECT_TRUE(Form.Players->lv->isColumnHidden(1)) << "\"Команда\" has width 0";
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+}
+
+// The program started with a tournament file: it opens when the window first shows.
+class StartFileTest : public ::testing::Test
+{
+protected:
+    StartFileTest() : Dialogs(Log), Files(Log) {}
+    QStringList Log;
+    TRecordingDialogs Dialogs;
+    TScriptedFileDialogs Files;
+    TLocaleGuard Locale{QLocale::Russian};
+};
+
+TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndParticipants)
+{
+    TForm1 form({"rondella", RONDELLA_SOURCE_DIR "/examples/sample.sav"}, &Dialogs, &Files);
+    EXPECT_EQ(form.Turnir().Players().Count(), 0) << "nothing is read before the window shows";
+    form.show();
+    EXPECT_EQ(HeaderTexts(*form.HeaderStrip),
+              QStringList({"Кубок города по ронделле", "Белов Г.А.", "05.12.2026", "Дворец спорта \"Юность\"",
+                           "К-во игроков: 12", "К-во столов: 6", "К-во туров: 7", "Коэфф.турнира = "}));
+    const QLineEdit* place = form.HeaderStrip->edPlace;
+    EXPECT_EQ(place->toolTip(), place->text()) << "a narrow field shows its whole text as a tip";
+    QAbstractItemModel* model = form.Players->lv->model();
+    ASSERT_EQ(model->rowCount(), 12);
+    EXPECT_EQ(model->index(0, 0).data().toString(), "1");
+    EXPECT_EQ(model->index(0, 2).data().toString(), "Семёнов Олег");
+    EXPECT_EQ(model->index(11, 0).data().toString(), "12");
+    EXPECT_EQ(model->index(11, 2).data().toString(), "Зайцев Степан");
+    EXPECT_EQ(form.PlayersPages->currentWidget(), form.Players) << "the sample has not started";
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    form.hide();
+    form.show();
+    EXPECT_EQ(model->rowCount(), 12) << "opened once, not at every showing";
+}
+
+TEST_F(StartFileTest, AMissingFileIsReportedAndLeavesAnEmptyTournament)
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("нет.sav");
+    TForm1 form({"rondella", missing}, &Dialogs, &Files);
+    form.show();
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + missing);
+    EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
+    EXPECT_EQ(form.Turnir().Players().Count(), 0);
+    EXPECT_EQ(form.Turnir().CurrentTour(), 0);
+}
+
+TEST_F(StartFileTest, TheAutoCommandLoadsTheTestTournamentFromTheProgramFolder)
+{
+    QTemporaryDir dir;
+    QFile::rename(WriteSample(dir.path()), dir.filePath("20180410(test).sav"));
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path()); // the program's folder is where it starts
+    TForm1 form({"rondella", "DEBUG"}, &Dialogs, &Files);
+    QDir::setCurrent(before);
+    form.show();
+    form.OnIdle();
+    ASSERT_TRUE(form.tbAuto->isVisible());
+    form.tbAuto->trigger();
+    EXPECT_EQ(form.HeaderStrip->edTurnirName->text(), "Кубок города");
+    EXPECT_EQ(form.Turnir().Players().Count(), 5);
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
 }
 
@@ -476,6 +571,38 @@ TEST_F(MainWindowTest, UpAndDownMoveTheSelectionWithTheRecord)
     EXPECT_EQ(frame.CurrentRow(), 2);
     EXPECT_FALSE(frame.tbDown->isEnabled());
     EXPECT_TRUE(frame.tbUp->isEnabled());
+}
+
+class DebugWindowTest : public MainWindowTest
+{
+protected:
+    DebugWindowTest() : MainWindowTest({"rondella", "debug"}) {}
+};
+
+TEST_F(MainWindowTest, TheFirstShowingPreparesANewTournament)
+{
+    Form.show();
+    EXPECT_EQ(Form.TypeFRM->GetTourCount(), 11);
+    EXPECT_EQ(Form.TypeFRM->GetMakePairs(), 0);
+    EXPECT_EQ(Form.TurnirNameFRM->GetTeamCount(), 1);
+    EXPECT_EQ(Form.Turnir().CurrentTour(), 0);
+    EXPECT_EQ(Form.TourTabs->count(), 0);
+    EXPECT_EQ(Form.PlayersPages->currentWidget(), Form.Players);
+    EXPECT_EQ(Form.PageControl->tabText(0), "Игроки");
+    EXPECT_EQ(Form.PageControl->tabText(1), "Фиксированные пары");
+    EXPECT_TRUE(Form.isMaximized());
+}
+
+TEST_F(DebugWindowTest, TheRoundCommandsKeepEveryCaptionBesideThePageControl)
+{
+    // The test screen is narrow: 65 % for the page control would leave too little.
+    Form.show();
+    QApplication::processEvents();
+    EXPECT_LT(Form.PageControl->width(), Form.width() * 65 / 100);
+    for (QToolBar* bar : {Form.RoundToolBar, Form.ReportToolBar})
+        for (QAction* action : bar->actions())
+            EXPECT_TRUE(bar->widgetForAction(action)->isVisible())
+                << action->text().toStdString() << " is behind the extension button";
 }
 
 TEST_F(MainWindowTest, ResizingGivesTheHeaderFieldsTheirShares)

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 namespace {
 
@@ -109,6 +110,16 @@ TEST(TypeFrameTest, RoundCountAndChoices)
     for (const auto& c : rounds) {
         frame.Edit1->setText(c.Text);
         EXPECT_EQ(frame.GetTourCount(), c.Rounds) << c.Text.toStdString();
+    }
+    // What the director types: digits only, so a slip of the finger is no silent 2 rounds.
+    const struct
+    {
+        QString Typed, Shown;
+    } typed[] = {{"9", "9"}, {"1o", "1"}, {"-5", "5"}, {"abc", ""}, {"1234", "123"}};
+    for (const auto& c : typed) {
+        frame.Edit1->clear();
+        QTest::keyClicks(frame.Edit1, c.Typed);
+        EXPECT_EQ(frame.Edit1->text(), c.Shown) << c.Typed.toStdString();
     }
     const int choices[][2] = {{2, 2}, {3, 0}, {-1, 0}, {1, 1}};
     for (const auto& c : choices) {
