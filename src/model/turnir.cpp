@@ -272,7 +272,9 @@ int TTurnir::BrikDelete(TBrik* participant)
     TBrik* entry = FCatalog.FoundBrik(participant);
     if (!entry)
         return 0;
-    FCatalog.SetChecked(entry, false);
+    // Also when the row shows no mark (a tournament opened after the catalog was loaded): the
+    // participant must leave through the catalog, which has taken the deletion over.
+    FCatalog.lvItemChecked(entry, false);
     return 1;
 }
 
