@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
@@ -44,6 +45,46 @@ TEST(BrikEditDialog, ValidatesAndTakesOverOnlyOnOk)
     EXPECT_EQ(player.FIO, "Иванов И.");
     EXPECT_DOUBLE_EQ(player.Rating, 1200);
     EXPECT_TRUE(player.NewPlayer); // only the catalog file sets it
+}
+
+TEST(BrikEditDialog, ShowsTheCodesAsChoicesAndTakesThemOver)
+{
+    TBrik player;
+    player.CatalogNumber = 7;
+    player.FIO = "Петрова А.";
+    player.Level = 4;
+    player.Sex = 1;
+    player.League = 1;
+    player.Federation = "KAZ";
+    TBrikEditFM dialog;
+    dialog.SetPlayer(&player);
+    const auto radio = [&dialog](const QString& text) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->text() == text)
+                return button;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    const auto number = dialog.findChildren<QLineEdit*>().value(0);
+    ASSERT_TRUE(number && radio("КМС") && radio("МС") && radio("Муж.") && radio("Высшая"));
+    EXPECT_EQ(dialog.windowTitle(), "Редактировать игрока");
+    EXPECT_TRUE(number->isReadOnly());
+    EXPECT_EQ(number->text(), "7");
+    EXPECT_TRUE(radio("КМС")->isChecked());
+    EXPECT_TRUE(radio("Жен.")->isChecked());
+    EXPECT_TRUE(radio("Первая")->isChecked());
+    auto* federation = dialog.findChild<QComboBox*>();
+    EXPECT_EQ(federation->currentText(), "KAZ");
+
+    radio("МС")->click();
+    radio("Муж.")->click();
+    radio("Высшая")->click();
+    federation->setCurrentText("GER");
+    dialog.bbOK->click();
+    EXPECT_EQ(player.Level, 5);
+    EXPECT_EQ(player.Sex, 0);
+    EXPECT_EQ(player.League, 0);
+    EXPECT_EQ(player.Federation, "GER");
+    EXPECT_EQ(player.FIO, "Петрова А.");
 }
 
 class CatalogFrame : public ::testing::Test

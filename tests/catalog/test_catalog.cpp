@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -68,6 +69,47 @@ TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
     EXPECT_EQ(Cat.List().Count(), 0);
     ASSERT_EQ(Dialogs.Messages.size(), 1);
     EXPECT_TRUE(Dialogs.Messages[0].Text.contains("missing.txt"));
+}
+
+// Windows-1251 unless a byte-order mark names the encoding; any line break ends a line.
+TEST_F(Catalog, EncodingsAndLineBreaks)
+{
+    const auto text = [](const QString& lineBreak) {
+        return "{Ёлкин\t0\t1500\t0\t0\tRUS\t0}" + lineBreak + "{Щукина\t1\t1400\t1\t1\tLAT\t0}" + lineBreak;
+    };
+    const auto utf16 = [](QStringEncoder::Encoding encoding, const QString& s) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder(s));
+    };
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {"cp1251", EncodeWindows1251(text("\r\n"))},
+        {"utf8", "\xEF\xBB\xBF" + text("\n").toUtf8()},
+        {"utf16le", utf16(QStringEncoder::Utf16LE, text("\r"))},
+        {"utf16be", utf16(QStringEncoder::Utf16BE, text("\r\n"))},
+    };
+    for (const auto& [name, bytes] : files) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Cat.Clear();
+        ASSERT_TRUE(Cat.LoadCatalog(Path(name))) << name;
+        EXPECT_EQ(Names(Cat.List()), QStringList({"Ёлкин", "Щукина"})) << name;
+    }
+
+    // Written back in the code page, no mark; a name it cannot hold keeps the file in UTF-8.
+    Cat.ActualCatalog = Path("written.txt");
+    ASSERT_TRUE(Cat.SaveCatalog());
+    QFile written(Cat.ActualCatalog);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), EncodeWindows1251(text("\r\n")));
+    written.close();
+    Cat.List().ItemAs<TBrik>(1)->FIO = "Ωmega";
+    ASSERT_TRUE(Cat.SaveCatalog());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\xEF\xBB\xBF"));
+    ASSERT_TRUE(Cat.CheckAndLoad(Cat.ActualCatalog));
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Ёлкин", "Ωmega"}));
 }
 
 TEST_F(Catalog, TemporaryNames)
