@@ -176,6 +176,9 @@ void TTurnir::ClearAllListView()
     FProhibit.Clear();
     FPlayers.Clear();
     FCatalog.Clear();
+    // The unsaved edits went with the entries: leaving the wizard must not offer to save the
+    // emptied list over the catalog file.
+    FCatalog.IsDataChange = false;
     SetCurrentTour(0);
     PlayersOK();
 }

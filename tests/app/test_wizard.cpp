@@ -290,6 +290,7 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
         turnir.Catalog().SetChecked(turnir.Catalog().List().RowAs<TBrik>(row), true);
     Form->TurnirNameFRM->ledTurnirName->setText("Старый турнир");
     Form->Catalog->edFIO->setText("ов");
+    turnir.Catalog().IsDataChange = true; // an edit not saved
     ASSERT_EQ(turnir.Players().Count(), 3);
     // A running tournament: round 1 paired, a forbidden pair for round 2.
     auto forbidden = std::make_unique<TPair>(&turnir);
@@ -323,6 +324,7 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
         EXPECT_EQ(turnir.ProhibitPairs().Count(), 0);
         EXPECT_EQ(turnir.Catalog().List().Count(), 0);
         EXPECT_EQ(Form->Catalog->edFIO->text(), "");
+        EXPECT_FALSE(turnir.Catalog().IsDataChange) << "an emptied catalog is not offered for saving";
         EXPECT_EQ(turnir.CurrentTour(), 0);
         EXPECT_TRUE(turnir.Tabs().isEmpty()) << "no round tab before the start";
         EXPECT_EQ(Form->PlayersPages->currentIndex(), 0) << "the participants show again";
