@@ -42,6 +42,7 @@ TBrikEditFM::TBrikEditFM(QWidget* parent) : QDialog(parent)
     setWindowFlag(Qt::Tool);
     ledNumber = new QLineEdit(this);
     ledNumber->setReadOnly(true);
+    ledNumber->setFocusPolicy(Qt::NoFocus); // typing starts in "ФИО"
     ledFIO = new QLineEdit(this);
     ledRating = new QLineEdit(this);
     cbNewPlayer = new QCheckBox("Это новый игрок", this);

@@ -1,17 +1,17 @@
 #include "catalogframe.h"
 
 #include "app/brikeditdialog.h"
+#include "app/filedialogs.h"
 #include "app/listmodel.h"
 #include "catalog/catalog.h"
 #include "model/dialogservice.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -20,25 +20,26 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TCatalogFRM::TCatalogFRM(TCatalog& catalog, QWidget* parent) : TFrame(parent), FCatalog(catalog)
+TCatalogFRM::TCatalogFRM(TCatalog& catalog, TFileDialogService& files, const QString& folder, QWidget* parent)
+    : TFrame(parent), FCatalog(catalog)
 {
-    EditPlayer = [this](TBrik* entry, bool newPlayer) { return TBrikEditFM(window()).Edit(entry, newPlayer); };
-    AskSaveName = [this] {
-        QFileDialog dialog(this, QString(), QDir::currentPath(), "Файлы каталогов игроков (*.txt)");
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix("txt");
-        // The overwrite question is the catalog's own.
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    EditPlayer = [this](TBrik* entry, bool newPlayer) {
+        return TBrikEditFM(window()).Edit(entry, newPlayer);
     };
-    FCatalog.AskFileName = [this] { return AskSaveName(); };
+    // The overwrite question is the catalog's own: the save dialog asks none.
+    FCatalog.AskFileName = [&files, folder] {
+        const QString name = files.GetSaveFileName(
+            {"Сохранить", folder, "Файлы каталогов игроков (*.txt)|*.txt", "txt", QString()});
+        return WithDefaultExt(name, "txt");
+    };
 
     lv = new QTreeView(this);
     FModel = new TListModel(&FCatalog.List(), this);
     FModel->Checkable = true;
     AttachList(lv, FModel);
-    connect(FModel, &TListModel::RowCheckChanged, this,
-            [this](int row, bool checked) { FCatalog.SetChecked(FCatalog.List().RowAs<TBrik>(row), checked); });
+    connect(FModel, &TListModel::RowCheckChanged, this, [this](int row, bool checked) {
+        FCatalog.SetChecked(FCatalog.List().RowAs<TBrik>(row), checked);
+    });
     connect(lv->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { FCatalog.List().ColumnClick(column); });
     connect(lv, &QTreeView::doubleClicked, this, &TCatalogFRM::tbEditClick);
@@ -148,8 +149,10 @@ void TCatalogFRM::tbLoadClick()
 {
     pmLoad->clear();
     const QStringList files = QDir::current().entryList({"*.txt"}, QDir::Files, QDir::Name);
-    for (const QString& file : files)
-        pmLoad->addAction(file, this, [this, file] { miLoadCatalogClick(file); });
+    for (const QString& file : files) {
+        // A menu would take "&" for an accelerator: the caption shows the name as it is.
+        pmLoad->addAction(QString(file).replace('&', "&&"), this, [this, file] { miLoadCatalogClick(file); });
+    }
     if (files.isEmpty()) {
         FCatalog.Dialogs()->ShowMessage("В папке нет файлов (*.txt)");
     } else if (files.size() == 1) {
@@ -162,9 +165,12 @@ void TCatalogFRM::tbLoadClick()
 
 void TCatalogFRM::miLoadCatalogClick(const QString& fileName)
 {
-    bbClearFilterClick();
+    // Declining the load keeps the catalog in use: a later save must not write this list over
+    // the file that was not loaded.
+    if (!FCatalog.CheckAndLoad(fileName))
+        return;
     FCatalog.ActualCatalog = fileName;
-    FCatalog.CheckAndLoad(fileName);
+    bbClearFilterClick(); // the load has shown every entry
 }
 
 TBrik* TCatalogFRM::Selected() const

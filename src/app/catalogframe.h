@@ -12,13 +12,16 @@ class QToolButton;
 class QTreeView;
 class TBrik;
 class TCatalog;
+class TFileDialogService;
 class TListModel;
 
 class TCatalogFRM : public TFrame
 {
     Q_OBJECT
 public:
-    TCatalogFRM(TCatalog& catalog, QWidget* parent = nullptr);
+    // The save dialog starts in folder.
+    TCatalogFRM(TCatalog& catalog, TFileDialogService& files, const QString& folder,
+                QWidget* parent = nullptr);
 
     // Enables the commands from the catalog's state; run when the program is idle.
     void OnIdle();
@@ -28,9 +31,8 @@ public:
     // Sent by the wizard window when it closes: offers to save a changed catalog.
     Q_INVOKABLE void WMCloseFrame();
 
-    // Seams for tests: the player dialog and the save dialog.
+    // Seam for tests: the player dialog.
     std::function<bool(TBrik* entry, bool newPlayer)> EditPlayer;
-    std::function<QString()> AskSaveName;
 
     QAction* tbLoad = nullptr;
     QAction* tbAdd = nullptr;

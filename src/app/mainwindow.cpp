@@ -74,7 +74,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     FParking = new THiddenFM(this);
     TurnirNameFRM = new TTurnirNameFRM(FParking);
     TypeFRM = new TTypeFRM(FParking);
-    Catalog = new TCatalogFRM(FTurnir.Catalog(), FParking);
+    Catalog = new TCatalogFRM(FTurnir.Catalog(), *FFiles, FProgramFolder, FParking);
     Score = new TScoreFRM(FTurnir, FParking);
     HostForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);
     ReportForm = new TFakeForm(FDialogs, FFiles, FProgramFolder, this);

@@ -34,8 +34,12 @@ TCatalog::TCatalog(TAppHandle* appHandle, TDialogService* dialogs)
     };
     FList.OnData = [](const TBaseClass* d) {
         const auto* b = static_cast<const TBrik*>(d);
-        return QStringList{b->FIO, LevelName(b->Level), FloatText(b->Rating), SexText(qBound(0, b->Sex, 1)),
-                           LeagueText(qBound(0, b->League, 1)), b->Federation};
+        return QStringList{b->FIO,
+                           LevelName(b->Level),
+                           FloatText(b->Rating),
+                           SexText(qBound(0, b->Sex, 1)),
+                           LeagueText(qBound(0, b->League, 1)),
+                           b->Federation};
     };
     FList.OnChecked = [](const TBaseClass* d) { return static_cast<const TBrik*>(d)->Checked; };
     FList.OnStyle = [](const TBaseClass* d, int) {
@@ -68,7 +72,6 @@ bool TCatalog::LoadCatalog(const QString& FileName)
     for (const QString& line : CatalogLines(text)) {
         auto entry = std::make_unique<TBrik>();
         entry->ReadString(line);
-        entry->Level = qBound(0, entry->Level, 6);
         entry->CatalogNumber = FList.Count() + 1;
         FList.AddData(std::move(entry));
     }
@@ -88,7 +91,8 @@ bool TCatalog::CheckAndLoad(const QString& FileName)
         FDialogs->Ask("Загрузить новый список игроков?", "Предупреждение", TButtons::OkCancel) != TAnswer::Ok)
         return false;
     Clear();
-    return LoadCatalog(FileName);
+    LoadCatalog(FileName);
+    return true;
 }
 
 void TCatalog::Clear()
@@ -120,9 +124,8 @@ bool TCatalog::SaveCatalog()
     if (ActualCatalog.isEmpty())
         return false;
     const QString name = ActualCatalog;
-    if (QFile::exists(name) &&
-        FDialogs->Ask("Файл " + Quoted(name) + " существует.\r\n Перезаписать?", "Подтверждение", TButtons::YesNo) !=
-            TAnswer::Yes)
+    if (QFile::exists(name) && FDialogs->Ask("Файл " + Quoted(name) + " существует.\r\n Перезаписать?",
+                                             "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
         return false;
     const QString temp = TempName(name);
     // The old catalog is replaced only by a complete new one.
@@ -166,30 +169,47 @@ int TCatalog::lvCompare(const TBrik* a, const TBrik* b) const
 {
     int c = 0;
     switch (FList.FSortKey) {
-    case 1: c = Compare(a->CatalogNumber, b->CatalogNumber); break;
-    case 2: c = Compare(a->FIO, b->FIO); break; // code unit by code unit
-    case 3: c = Compare(a->Level, b->Level); break;
-    case 4: c = Compare(a->Rating, b->Rating); break;
-    case 5: c = Compare(a->Sex, b->Sex); break;
-    case 6: c = Compare(a->League, b->League); break;
-    case 7: c = Compare(a->Federation, b->Federation); break;
-    default: break;
+    case 1:
+        c = Compare(a->CatalogNumber, b->CatalogNumber);
+        break;
+    case 2: // code unit by code unit
+        c = Compare(a->FIO, b->FIO);
+        break;
+    case 3:
+        c = Compare(a->Level, b->Level);
+        break;
+    case 4:
+        c = Compare(a->Rating, b->Rating);
+        break;
+    case 5:
+        c = Compare(a->Sex, b->Sex);
+        break;
+    case 6:
+        c = Compare(a->League, b->League);
+        break;
+    case 7:
+        c = Compare(a->Federation, b->Federation);
+        break;
+    default:
+        break;
     }
     return c * FList.FSortDirection;
 }
 
+bool TCatalog::lvItemChecked(TBrik* entry, bool checked)
+{
+    const bool refused = !FAppHandle || FAppHandle->CheckCatalog(entry, checked ? 1 : 0) != 0;
+    entry->Checked = refused ? !checked : checked;
+    if (refused)
+        FDialogs->ShowMessage(checked ? "Невозможно добавить игрока т.к. он уже добавлен"
+                                      : "Невозможно удалить игрока т.к. уже есть с ним игры");
+    FList.RefreshItems();
+    return !refused;
+}
+
 bool TCatalog::SetChecked(TBrik* entry, bool checked)
 {
-    if (entry->Checked == checked)
-        return true;
-    const int refused = FAppHandle ? FAppHandle->CheckCatalog(entry, checked ? 1 : 0) : 1;
-    if (refused == 0)
-        entry->Checked = checked;
-    else
-        FDialogs->ShowMessage(checked ? "Невозможно добавить игрока т.к. он уже добавлен"
-                                     : "Невозможно удалить игрока т.к. уже есть с ним игры");
-    FList.RefreshItems();
-    return refused == 0;
+    return entry->Checked == checked || lvItemChecked(entry, checked);
 }
 
 void TCatalog::Checking(bool Select, TBrik* entry)
@@ -250,6 +270,6 @@ bool TCatalog::DeleteEntry(TBrik* entry)
 void TCatalog::WMCloseFrame()
 {
     if (IsDataChange && FDialogs->Ask("Список игроков изменен. Сохранить изменения?", "Данные изменены",
-                                     TButtons::OkCancel) == TAnswer::Ok)
+                                      TButtons::OkCancel) == TAnswer::Ok)
         SaveCatalog();
 }

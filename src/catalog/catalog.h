@@ -14,7 +14,10 @@ struct TCatalogFilter
     int Level = -1;
     int League = -1;
     QString Federation;
-    bool IsEmpty() const { return FIO.isEmpty() && Sex < 0 && Level < 0 && League < 0 && Federation.isEmpty(); }
+    bool IsEmpty() const
+    {
+        return FIO.isEmpty() && Sex < 0 && Level < 0 && League < 0 && Federation.isEmpty();
+    }
 };
 
 class TCatalog
@@ -30,7 +33,8 @@ public:
     // The lines of a catalog file as entries numbered by line position (blank lines too).
     // False when the file cannot be read; the list then stays empty.
     bool LoadCatalog(const QString& FileName);
-    // Asks before replacing a non-empty list; false when the user keeps the old one.
+    // Asks before replacing a non-empty list; false when the user keeps the old one (a file
+    // that cannot be read still replaces it, by an empty list).
     bool CheckAndLoad(const QString& FileName);
     // Writes every entry, in entry order, to ActualCatalog through the temporary file,
     // asking for a name when there is none and before overwriting a file.
@@ -50,7 +54,10 @@ public:
     bool CatalogFilter(const TBrik* entry) const;
     int lvCompare(const TBrik* a, const TBrik* b) const;
 
-    // Check marks: asks the tournament; on a refusal the mark stays and the refusal is shown.
+    // A check mark set or cleared: the tournament enters or removes the player. Accepted, the
+    // entry takes the new mark; refused, the mark goes back and the refusal is shown.
+    bool lvItemChecked(TBrik* entry, bool checked);
+    // lvItemChecked for a mark that changes; an unchanged mark asks nothing.
     bool SetChecked(TBrik* entry, bool checked);
     // Clears the filter, then checks or unchecks every shown entry (entry = null) or one entry.
     void Checking(bool Select, TBrik* entry);
@@ -72,7 +79,6 @@ public:
     std::function<QString()> AskFileName;
 
 private:
-
     TAppHandle* FAppHandle;
     TDialogService* FDialogs;
     TListView FList;

@@ -177,6 +177,9 @@ void TTurnir::ClearAllListView()
     FProhibit.Clear();
     FPlayers.Clear();
     FCatalog.Clear();
+    // The unsaved edits went with the entries: leaving the wizard must not offer to save the
+    // emptied list over the catalog file.
+    FCatalog.IsDataChange = false;
     SetCurrentTour(0);
     PlayersOK();
 }
@@ -273,7 +276,9 @@ int TTurnir::BrikDelete(TBrik* participant)
     TBrik* entry = FCatalog.FoundBrik(participant);
     if (!entry)
         return 0;
-    FCatalog.SetChecked(entry, false);
+    // Also when the row shows no mark (a tournament opened after the catalog was loaded): the
+    // participant must leave through the catalog, which has taken the deletion over.
+    FCatalog.lvItemChecked(entry, false);
     return 1;
 }
 

@@ -1,13 +1,21 @@
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
+#include "appdoubles.h"
 #include "catalog/catalog.h"
+#include "model/textfile.h"
 #include "model/turnir.h"
-#include "support/recordingdialogs.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -39,13 +47,60 @@ TEST(BrikEditDialog, ValidatesAndTakesOverOnlyOnOk)
     EXPECT_TRUE(player.NewPlayer); // only the catalog file sets it
 }
 
+TEST(BrikEditDialog, ShowsTheCodesAsChoicesAndTakesThemOver)
+{
+    TBrik player;
+    player.CatalogNumber = 7;
+    player.FIO = "Петрова А.";
+    player.Level = 4;
+    player.Sex = 1;
+    player.League = 1;
+    player.Federation = "KAZ";
+    TBrikEditFM dialog;
+    dialog.SetPlayer(&player);
+    const auto radio = [&dialog](const QString& text) {
+        for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+            if (button->text() == text)
+                return button;
+        return static_cast<QRadioButton*>(nullptr);
+    };
+    const auto number = dialog.findChildren<QLineEdit*>().value(0);
+    ASSERT_TRUE(number && radio("КМС") && radio("МС") && radio("Муж.") && radio("Высшая"));
+    EXPECT_EQ(dialog.windowTitle(), "Редактировать игрока");
+    EXPECT_TRUE(number->isReadOnly());
+    EXPECT_EQ(number->text(), "7");
+    EXPECT_TRUE(radio("КМС")->isChecked());
+    EXPECT_TRUE(radio("Жен.")->isChecked());
+    EXPECT_TRUE(radio("Первая")->isChecked());
+    auto* federation = dialog.findChild<QComboBox*>();
+    EXPECT_EQ(federation->currentText(), "KAZ");
+
+    radio("МС")->click();
+    radio("Муж.")->click();
+    radio("Высшая")->click();
+    federation->setCurrentText("GER");
+    dialog.bbOK->click();
+    EXPECT_EQ(player.Level, 5);
+    EXPECT_EQ(player.Sex, 0);
+    EXPECT_EQ(player.League, 0);
+    EXPECT_EQ(player.Federation, "GER");
+    EXPECT_EQ(player.FIO, "Петрова А.");
+}
+
 class CatalogFrame : public ::testing::Test
 {
 protected:
-    TRecordingDialogs Dialogs;
+    CatalogFrame() : Home(QDir::currentPath()) { QDir::setCurrent(Dir.path()); }
+    ~CatalogFrame() override { QDir::setCurrent(Home); }
+
+    QTemporaryDir Dir;
+    QString Home;
+    QStringList Log;
+    TRecordingDialogs Dialogs{Log};
+    TScriptedFileDialogs Files{Log};
     TTurnir Turnir{&Dialogs};
     TCatalog& Cat = Turnir.Catalog();
-    TCatalogFRM Frame{Cat};
+    TCatalogFRM Frame{Cat, Files, Dir.path()};
 
     void SetUp() override
     {
@@ -61,6 +116,17 @@ protected:
         };
     }
     void SelectRow(int row) { Frame.lv->setCurrentIndex(Frame.lv->model()->index(row, 0)); }
+    QStringList Shown() const
+    {
+        QStringList names;
+        for (int r = 0; r < Cat.List().RowCount(); ++r)
+            names.append(Cat.List().RowAs<TBrik>(r)->FIO);
+        return names;
+    }
+    void Write(const QString& name, const QString& text)
+    {
+        ASSERT_TRUE(WriteTextFile(Dir.filePath(name), text));
+    }
 };
 
 TEST_F(CatalogFrame, CommandsFollowTheSelectionAndChanges)
@@ -118,4 +184,94 @@ TEST_F(CatalogFrame, DeletingSelectsTheRowThatTakesItsPlace)
     Dialogs.Answers = {TAnswer::Cancel};
     Frame.tbDelClick();
     EXPECT_EQ(Cat.List().Count(), 2);
+}
+
+TEST_F(CatalogFrame, LoadMenuOffersTheTextFilesOfTheWorkingFolder)
+{
+    Frame.tbLoadClick();
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList({"В папке нет файлов (*.txt)"}));
+    EXPECT_EQ(Cat.List().Count(), 3);
+
+    // The only file loads at once.
+    Write("one.txt", "{Один\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    Frame.edFIO->setText("Ив");
+    Frame.tbLoadClick();
+    EXPECT_EQ(Dialogs.Questions.value(0).Text, "Загрузить новый список игроков?");
+    EXPECT_EQ(Cat.ActualCatalog, "one.txt");
+    EXPECT_EQ(Shown(), QStringList({"Один"}));
+    EXPECT_EQ(Frame.edFIO->text(), "") << "the filter went with the old list";
+
+    // More files: a menu of their names as they are written.
+    Write("a&b.txt", "{Первый\t0\t1500\t0\t0\tRUS\t0}\r\n{Второй\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    Frame.tbLoadClick();
+    QStringList captions;
+    for (QAction* item : Frame.pmLoad->actions())
+        captions.append(item->text());
+    Frame.pmLoad->close();
+    EXPECT_EQ(captions, QStringList({"a&&b.txt", "one.txt"}));
+
+    // Declined, the catalog in use stays the one a save writes to.
+    Frame.edFIO->setText("Од");
+    Dialogs.Answers = {TAnswer::Cancel};
+    Frame.pmLoad->actions()[0]->trigger();
+    EXPECT_EQ(Cat.ActualCatalog, "one.txt");
+    EXPECT_EQ(Shown(), QStringList({"Один"}));
+    EXPECT_EQ(Frame.edFIO->text(), "Од");
+    Frame.pmLoad->actions()[0]->trigger();
+    EXPECT_EQ(Cat.ActualCatalog, "a&b.txt");
+    EXPECT_EQ(Shown(), QStringList({"Первый", "Второй"}));
+}
+
+TEST_F(CatalogFrame, SavingANewCatalogAsksForItsName)
+{
+    Frame.tbAddClick();
+    Frame.tbSaveClick();
+    ASSERT_EQ(Files.SaveCalls.size(), 1);
+    EXPECT_EQ(Files.SaveCalls[0].Folder, Dir.path());
+    EXPECT_EQ(Files.SaveCalls[0].Filter, "Файлы каталогов игроков (*.txt)|*.txt");
+    EXPECT_EQ(Files.SaveCalls[0].DefaultExt, "txt");
+    EXPECT_TRUE(Cat.ActualCatalog.isEmpty()) << "cancelled: no name, nothing written";
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_TRUE(Cat.IsDataChange);
+
+    Files.SaveNames = {Dir.filePath("новый")};
+    Frame.tbSaveClick();
+    EXPECT_EQ(Cat.ActualCatalog, Dir.filePath("новый.txt"));
+    EXPECT_EQ(Dialogs.MessageTexts().value(0), "Список игроков сохранен в файле '" + Cat.ActualCatalog + "'");
+    EXPECT_EQ(Dialogs.Messages.value(0).Caption, "Успешно");
+    QString text;
+    ASSERT_TRUE(ReadTextFile(Cat.ActualCatalog, text));
+    EXPECT_EQ(text.count("\r\n"), 4);
+    Frame.OnIdle();
+    EXPECT_FALSE(Frame.tbSave->isEnabled());
+    // The next save goes to the same file, after the overwrite question.
+    Frame.tbSaveClick();
+    EXPECT_EQ(Files.SaveCalls.size(), 2);
+    EXPECT_EQ(Dialogs.Questions.back().Text,
+              "Файл '" + Cat.ActualCatalog + "' существует.\r\n Перезаписать?");
+    EXPECT_EQ(Dialogs.Questions.back().Caption, "Подтверждение");
+}
+
+TEST_F(CatalogFrame, FilterControlsAndColumnClicks)
+{
+    Cat.List().ItemAs<TBrik>(1)->Sex = 1;
+    Cat.List().ItemAs<TBrik>(2)->Federation = "USA";
+    Frame.cbSex->setCurrentIndex(0);
+    EXPECT_EQ(Shown(), QStringList({"Иванов", "Сидоров"}));
+    Frame.cbFederation->setCurrentText("us");
+    EXPECT_EQ(Shown(), QStringList({"Сидоров"}));
+    Frame.cbLevel->setCurrentIndex(4);
+    EXPECT_TRUE(Shown().isEmpty());
+    Frame.bbClearFilterClick();
+    EXPECT_EQ(Frame.cbSex->currentIndex(), -1);
+    EXPECT_EQ(Frame.cbLevel->currentIndex(), -1);
+    EXPECT_EQ(Frame.cbFederation->currentText(), "");
+    EXPECT_EQ(Shown(), QStringList({"Иванов", "Петров", "Сидоров"}));
+
+    // "Номер" first: the ascending order reverses; "ФИО" sorts by name.
+    emit Frame.lv->header()->sectionClicked(0);
+    EXPECT_EQ(Shown(), QStringList({"Сидоров", "Петров", "Иванов"}));
+    Cat.List().ItemAs<TBrik>(0)->FIO = "Яковлев";
+    emit Frame.lv->header()->sectionClicked(1);
+    EXPECT_EQ(Shown(), QStringList({"Петров", "Сидоров", "Яковлев"}));
 }

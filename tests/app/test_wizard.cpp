@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -285,24 +286,48 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
 {
     TTurnir& turnir = Form->Turnir();
     Form->Catalog->miLoadCatalogClick("players.txt");
-    turnir.Catalog().SetChecked(turnir.Catalog().List().RowAs<TBrik>(0), true);
-    turnir.Catalog().SetChecked(turnir.Catalog().List().RowAs<TBrik>(1), true);
+    for (int row : {0, 1, 2})
+        turnir.Catalog().SetChecked(turnir.Catalog().List().RowAs<TBrik>(row), true);
     Form->TurnirNameFRM->ledTurnirName->setText("Старый турнир");
-    ASSERT_EQ(turnir.Players().Count(), 2);
+    Form->Catalog->edFIO->setText("ов");
+    turnir.Catalog().IsDataChange = true; // an edit not saved
+    ASSERT_EQ(turnir.Players().Count(), 3);
+    // A running tournament: round 1 paired, a forbidden pair for round 2.
+    auto forbidden = std::make_unique<TPair>(&turnir);
+    forbidden->Tour = 2;
+    forbidden->First = turnir.Players().ItemAs<TBrik>(0);
+    forbidden->Second = turnir.Players().ItemAs<TBrik>(1);
+    turnir.ProhibitPairs().AddData(std::move(forbidden));
+    Form->OnIdle();
+    Form->tbStartTurnir->trigger();
+    Form->OnIdle();
+    Form->miMakePairs->trigger();
+    ASSERT_GT(turnir.Pairs().Count(), 0);
+    ASSERT_EQ(Form->PlayersPages->currentIndex(), 1) << "the standings show while the tournament runs";
 
     Dialogs.Answers = {TAnswer::No};
     Form->miNewTurnir->trigger();
     EXPECT_EQ(QuestionTexts(), QStringList({"Начать новый турнир?"}));
+    EXPECT_EQ(Dialogs.Questions[0].Caption, "Подтверждение");
+    EXPECT_EQ(Dialogs.Questions[0].Buttons, TButtons::YesNo);
     EXPECT_TRUE(Script->Shown.isEmpty());
-    EXPECT_EQ(turnir.Players().Count(), 2);
+    EXPECT_EQ(turnir.Players().Count(), 3);
+    EXPECT_EQ(turnir.CurrentTour(), 1);
 
     Dialogs.Questions.clear();
     Dialogs.Answers = {TAnswer::Yes};
     Then([&] {
         EXPECT_EQ(Form->TurnirNameFRM->GetTurnirName(), "Название турнира");
         EXPECT_EQ(turnir.Players().Count(), 0);
+        EXPECT_EQ(turnir.Standings().Count(), 0);
+        EXPECT_EQ(turnir.Pairs().Count(), 0);
+        EXPECT_EQ(turnir.ProhibitPairs().Count(), 0);
         EXPECT_EQ(turnir.Catalog().List().Count(), 0);
+        EXPECT_EQ(Form->Catalog->edFIO->text(), "");
+        EXPECT_FALSE(turnir.Catalog().IsDataChange) << "an emptied catalog is not offered for saving";
         EXPECT_EQ(turnir.CurrentTour(), 0);
+        EXPECT_TRUE(turnir.Tabs().isEmpty()) << "no round tab before the start";
+        EXPECT_EQ(Form->PlayersPages->currentIndex(), 0) << "the participants show again";
         Step().bbBack->click();
     });
     Form->miNewTurnir->trigger();

@@ -1,4 +1,5 @@
 #include "catalog/catalog.h"
+#include "catalog/catalogsync.h"
 #include "model/textfile.h"
 #include "model/turnir.h"
 #include "support/locale.h"
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ protected:
     TCatalog& Cat = Turnir.Catalog();
     QString Path(const QString& name) const { return Dir.filePath(name); }
     void Write(const QString& name, const QString& text) { ASSERT_TRUE(WriteTextFile(Path(name), text)); }
+    QStringList ParticipantNames() const { return Names(Turnir.Players()); }
 };
 
 TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
@@ -44,15 +47,69 @@ TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
     EXPECT_EQ(blank->FIO, "");
     const auto* bare = Cat.List().ItemAs<TBrik>(2);
     EXPECT_EQ(bare->CatalogNumber, 3);
+    EXPECT_EQ(bare->FIO, "Сивцев");
     EXPECT_EQ(bare->Level, 2);
     EXPECT_DOUBLE_EQ(bare->Rating, 1400);
+    EXPECT_EQ(bare->Sex, 0);
+    EXPECT_EQ(bare->League, 0);
+    EXPECT_EQ(bare->Federation, "RUS");
     EXPECT_TRUE(bare->NewPlayer);
-    EXPECT_EQ(Cat.List().RowText(0, 2), "2");
+    EXPECT_EQ(Cat.List().RowText(2, 2), "2");
+    EXPECT_EQ(Cat.List().RowText(2, 4), "Муж.");
+    EXPECT_EQ(Cat.List().RowText(2, 5), "Высшая");
 
-    EXPECT_FALSE(Cat.CheckAndLoad(Path("missing.txt")) && Cat.List().Count() > 0);
+    // Declining keeps the list; a file that cannot be read leaves it empty, with the reason.
+    Dialogs.Answers = {TAnswer::Cancel};
+    EXPECT_FALSE(Cat.CheckAndLoad(Path("missing.txt")));
+    EXPECT_EQ(Cat.List().Count(), 3);
+    EXPECT_TRUE(Cat.CheckAndLoad(Path("missing.txt")));
     EXPECT_EQ(Dialogs.Questions.at(0).Text, "Загрузить новый список игроков?");
+    EXPECT_EQ(Dialogs.Questions.at(0).Caption, "Предупреждение");
+    EXPECT_EQ(Dialogs.Questions.at(0).Buttons, TButtons::OkCancel);
     EXPECT_EQ(Cat.List().Count(), 0);
-    EXPECT_EQ(Dialogs.Messages.size(), 1); // the system's message about the missing file
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(Dialogs.Messages[0].Text.contains("missing.txt"));
+}
+
+// Windows-1251 unless a byte-order mark names the encoding; any line break ends a line.
+TEST_F(Catalog, EncodingsAndLineBreaks)
+{
+    const auto text = [](const QString& lineBreak) {
+        return "{Ёлкин\t0\t1500\t0\t0\tRUS\t0}" + lineBreak + "{Щукина\t1\t1400\t1\t1\tLAT\t0}" + lineBreak;
+    };
+    const auto utf16 = [](QStringEncoder::Encoding encoding, const QString& s) {
+        QStringEncoder encoder(encoding, QStringEncoder::Flag::WriteBom);
+        return QByteArray(encoder(s));
+    };
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {"cp1251", EncodeWindows1251(text("\r\n"))},
+        {"utf8", "\xEF\xBB\xBF" + text("\n").toUtf8()},
+        {"utf16le", utf16(QStringEncoder::Utf16LE, text("\r"))},
+        {"utf16be", utf16(QStringEncoder::Utf16BE, text("\r\n"))},
+    };
+    for (const auto& [name, bytes] : files) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Cat.Clear();
+        ASSERT_TRUE(Cat.LoadCatalog(Path(name))) << name;
+        EXPECT_EQ(Names(Cat.List()), QStringList({"Ёлкин", "Щукина"})) << name;
+    }
+
+    // Written back in the code page, no mark; a name it cannot hold keeps the file in UTF-8.
+    Cat.ActualCatalog = Path("written.txt");
+    ASSERT_TRUE(Cat.SaveCatalog());
+    QFile written(Cat.ActualCatalog);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), EncodeWindows1251(text("\r\n")));
+    written.close();
+    Cat.List().ItemAs<TBrik>(1)->FIO = "Ωmega";
+    ASSERT_TRUE(Cat.SaveCatalog());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("\xEF\xBB\xBF"));
+    ASSERT_TRUE(Cat.CheckAndLoad(Cat.ActualCatalog));
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Ёлкин", "Ωmega"}));
 }
 
 TEST_F(Catalog, TemporaryNames)
@@ -97,11 +154,14 @@ TEST_F(Catalog, SavingWritesEveryEntryInEntryOrderThroughATemporaryFile)
     Cat.SetFilter(hideAll);
     Cat.AddEntry(Cat.NewEntry())->FIO = "Новый";
     ASSERT_TRUE(Cat.SaveCatalog());
-    EXPECT_EQ(Dialogs.Questions.back().Text, "Файл '" + Path("players.txt") + "' существует.\r\n Перезаписать?");
+    EXPECT_EQ(Dialogs.Questions.back().Text,
+              "Файл '" + Path("players.txt") + "' существует.\r\n Перезаписать?");
     EXPECT_EQ(Dialogs.Messages.back().Text, "Список игроков сохранен в файле '" + Path("players.txt") + "'");
     QString text;
     ASSERT_TRUE(ReadTextFile(Path("players.txt"), text));
-    EXPECT_EQ(text, "{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{А\t0\t1600,5\t0\t0\tRUS\t0}\r\n{Новый\t0\t1200\t0\t0\t\t0}\r\n");
+    EXPECT_EQ(
+        text,
+        "{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{А\t0\t1600,5\t0\t0\tRUS\t0}\r\n{Новый\t0\t1200\t0\t0\t\t0}\r\n");
     EXPECT_FALSE(QFile::exists(Path("players.$$$")));
     EXPECT_FALSE(Cat.IsDataChange);
 
@@ -116,7 +176,8 @@ TEST_F(Catalog, FailedSaveKeepsTheOldCatalog)
     Cat.ActualCatalog = Path("players.txt");
     Cat.AddEntry(Cat.NewEntry())->FIO = "Новый";
     EXPECT_FALSE(Cat.SaveCatalog());
-    EXPECT_EQ(Dialogs.Messages.back().Text, "Не удалось получить доступ к файлу '" + Path("players.txt") + "'");
+    EXPECT_EQ(Dialogs.Messages.back().Text,
+              "Не удалось получить доступ к файлу '" + Path("players.txt") + "'");
     EXPECT_EQ(Dialogs.Messages.back().Caption, "Нет доступа к файлу");
     EXPECT_TRUE(Cat.IsDataChange);
     QString text;
@@ -133,7 +194,20 @@ TEST_F(Catalog, NumbersAfterDeletion)
     ASSERT_TRUE(Cat.DeleteEntry(Cat.List().ItemAs<TBrik>(0)));
     EXPECT_EQ(Dialogs.Questions.back().Text, "Удалить игрока 'Игрок 1'?");
     // The next entry takes the count + 1 and may repeat a number still shown.
-    EXPECT_EQ(Cat.NewEntry()->CatalogNumber, 3);
+    TBrik* added = Cat.AddEntry(Cat.NewEntry());
+    added->FIO = "Игрок 4";
+    Cat.List().RefreshAll();
+    EXPECT_EQ(added->CatalogNumber, 3);
+    EXPECT_EQ(Cat.List().RowText(1, 0), "3");
+    EXPECT_EQ(Cat.List().RowText(2, 0), "3");
+
+    // Saved and loaded again, the numbers are the line positions.
+    Cat.ActualCatalog = Path("players.txt");
+    ASSERT_TRUE(Cat.SaveCatalog());
+    ASSERT_TRUE(Cat.CheckAndLoad(Cat.ActualCatalog));
+    EXPECT_EQ(Names(Cat.List()), QStringList({"Игрок 2", "Игрок 3", "Игрок 4"}));
+    for (int r = 0; r < Cat.List().RowCount(); ++r)
+        EXPECT_EQ(Cat.List().RowAs<TBrik>(r)->CatalogNumber, r + 1);
 }
 
 TEST_F(Catalog, CheckingEntersAndRemovesParticipants)
@@ -165,7 +239,8 @@ TEST_F(Catalog, CheckingEntersAndRemovesParticipants)
 
 TEST_F(Catalog, LateEntryAndRefusedRemovals)
 {
-    Write("p.txt", "{А\t0\t1500\t0\t0\tRUS\t0}\r\n{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{В\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    Write("p.txt",
+          "{А\t0\t1500\t0\t0\tRUS\t0}\r\n{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{В\t0\t1500\t0\t0\tRUS\t0}\r\n");
     ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
     TBrik* a = Cat.List().ItemAs<TBrik>(0);
     TBrik* b = Cat.List().ItemAs<TBrik>(1);
@@ -201,9 +276,9 @@ TEST_F(Catalog, LateEntryAndRefusedRemovals)
             pairTours.push_back(p->Tour);
             EXPECT_EQ(p->Status, 1);
             const auto& pairs = Turnir.Pairs().FCollection();
-            EXPECT_EQ(p->Number, std::find_if(pairs.begin(), pairs.end(),
-                                              [p](const auto& item) { return item.get() == p; }) -
-                                     pairs.begin());
+            EXPECT_EQ(p->Number, std::find_if(pairs.begin(), pairs.end(), [p](const auto& item) {
+                                     return item.get() == p;
+                                 }) - pairs.begin());
         }
     EXPECT_EQ(recordTours, std::vector<int>({0, 1, 2}));
     EXPECT_EQ(pairTours, std::vector<int>({1, 2, 3}));
@@ -220,4 +295,43 @@ TEST_F(Catalog, LateEntryAndRefusedRemovals)
     // An entry renamed after entry no longer names a participant.
     b->FIO = "Б переименован";
     EXPECT_FALSE(Cat.SetChecked(b, false));
+}
+
+// "Удалить" in the participants list: a player the catalog shows leaves through its check box.
+TEST_F(Catalog, DeletingAParticipantGoesThroughTheCatalog)
+{
+    Write("p.txt",
+          "{А\t0\t1500\t0\t0\tRUS\t0}\r\n{Б\t0\t1500\t0\t0\tRUS\t0}\r\n{В\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
+    Cat.Checking(true, nullptr);
+    ASSERT_EQ(Turnir.Players().Count(), 3);
+    const auto participant = [this](const QString& fio) { return TCatalogSync(Turnir).GetBrikByFIO(fio); };
+
+    EXPECT_EQ(Turnir.BrikDelete(participant("А")), 1);
+    EXPECT_EQ(ParticipantNames(), QStringList({"Б", "В"}));
+    EXPECT_FALSE(Cat.List().RowAs<TBrik>(0)->Checked);
+    EXPECT_EQ(Turnir.Players().RowAs<TBrik>(0)->CatalogNumber, 1);
+
+    // The catalog was loaded before the participants came (a tournament opened afterwards):
+    // its row shows no mark, and still the catalog takes the deletion over.
+    Cat.List().RowAs<TBrik>(1)->Checked = false;
+    EXPECT_EQ(Turnir.BrikDelete(participant("Б")), 1);
+    EXPECT_EQ(ParticipantNames(), QStringList({"В"}));
+
+    // A player with a game stays, and his row is checked again.
+    auto pair = std::make_unique<TPair>(&Turnir);
+    pair->Tour = 1;
+    pair->First = participant("В");
+    Turnir.Pairs().AddData(std::move(pair));
+    Cat.List().RowAs<TBrik>(2)->Checked = false;
+    EXPECT_EQ(Turnir.BrikDelete(participant("В")), 1);
+    EXPECT_EQ(ParticipantNames(), QStringList({"В"}));
+    EXPECT_TRUE(Cat.List().RowAs<TBrik>(2)->Checked);
+    EXPECT_EQ(Dialogs.Messages.back().Text, "Невозможно удалить игрока т.к. уже есть с ним игры");
+
+    // A row the filter hides is not the catalog's: the participants list deletes by itself.
+    TCatalogFilter hideAll;
+    hideAll.FIO = "нет таких";
+    Cat.SetFilter(hideAll);
+    EXPECT_EQ(Turnir.BrikDelete(participant("В")), 0);
 }
