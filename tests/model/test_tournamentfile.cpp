@@ -222,3 +222,17 @@ TEST_F(TournamentFile, ProposedName)
     t.Setup.Date = QDateTime(QDate(2018, 12, 2), QTime(15, 0));
     EXPECT_EQ(t.SavingName(), "20181202(Кубок)");
 }
+
+// The sample of examples/ is a file as the program writes it: loading and saving it again
+// changes no byte.
+TEST_F(TournamentFile, SampleIsAsTheProgramWritesIt)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    const QString sample = RONDELLA_SOURCE_DIR "/examples/sample.sav";
+    TTurnir t(&Dialogs);
+    ASSERT_TRUE(t.LoadTurnir(sample));
+    EXPECT_EQ(t.CurrentTour(), 4);
+    EXPECT_EQ(t.Pairs().Count(), 19);
+    ASSERT_TRUE(t.SaveTurnir(Path("sample.sav")));
+    EXPECT_EQ(Bytes(Path("sample.sav")), Bytes(sample));
+}
