@@ -1,4 +1,5 @@
 #include "app/listmodel.h"
+#include "support/nameslist.h"
 
 #include <gtest/gtest.h>
 
@@ -7,21 +8,12 @@
 
 namespace {
 
-// Players by name, hiding those below a rating bar, in a tree view of 409 pixels.
+// Three players in a tree view whose viewport is 400 pixels wide.
 class ListModelTest : public ::testing::Test
 {
 protected:
     ListModelTest()
     {
-        List.ItemFilter = [this](const TBaseClass* d) { return static_cast<const TBrik*>(d)->Rating >= Bar; };
-        List.OnData = [](const TBaseClass* d) {
-            const auto* b = static_cast<const TBrik*>(d);
-            return QStringList{b->FIO, QString::number(b->Rating)};
-        };
-        List.OnCompare = [this](const TBaseClass* x, const TBaseClass* y) {
-            return QString::compare(static_cast<const TBrik*>(x)->FIO, static_cast<const TBrik*>(y)->FIO) *
-                   List.FSortDirection;
-        };
         List.SetWidths({1, 1, 2});
         for (const auto& [name, rating] : {std::pair{"Б", 1500}, {"В", 1700}, {"А", 1600}})
             Add(name, rating);
@@ -33,16 +25,7 @@ protected:
     }
     ~ListModelTest() override { View.hide(); }
 
-    TBrik* Add(const QString& fio, double rating)
-    {
-        auto b = std::make_unique<TBrik>();
-        b->CatalogNumber = List.Count() + 1;
-        b->FIO = fio;
-        b->Rating = rating;
-        TBrik* raw = b.get();
-        List.AddData(std::move(b));
-        return raw;
-    }
+    TBrik* Add(const QString& fio, double rating) { return Names.Add(List.Count() + 1, fio, rating); }
     QString Text(int row, int column) const
     {
         return Model.data(Model.index(row, column), Qt::DisplayRole).toString();
@@ -53,8 +36,9 @@ protected:
         return index.isValid() ? List.Row(index.row()) : nullptr;
     }
 
-    double Bar = 0;
-    TListView List{{"Номер", "ФИО", "Рейтинг"}};
+    TNamesList Names;
+    TListView& List = Names.List;
+    double& Bar = Names.Bar;
     TListModel Model{&List};
     QTreeView View;
 };
