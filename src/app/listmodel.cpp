@@ -206,10 +206,11 @@ void AttachList(QTreeView* view, TListModel* model)
     view->viewport()->installEventFilter(new TResizeWatcher(view, list));
     // The selected record stays selected when the rows are rebuilt.
     auto selected = std::make_shared<const TBaseClass*>(nullptr);
-    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, list, selected] {
+    // The list has changed already when the reset begins: the selected row is looked up in
+    // the rows the view still shows.
+    QObject::connect(model, &QAbstractItemModel::modelAboutToBeReset, view, [view, model, selected] {
         const QModelIndex current = view->currentIndex();
-        *selected =
-            current.isValid() && current.row() < list->RowCount() ? list->Row(current.row()) : nullptr;
+        *selected = current.isValid() ? model->ShownRecord(current.row()) : nullptr;
     });
     QObject::connect(model, &QAbstractItemModel::modelReset, view, [view, model, list, selected] {
         const int row = *selected ? list->IndexOfData(*selected) : -1;

@@ -22,6 +22,11 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
     TListView* List() const { return FList; }
+    // The record of a row as the view knows it: until a reset ends, the rows before the change.
+    const TBaseClass* ShownRecord(int row) const
+    {
+        return row >= 0 && row < int(FShown.size()) ? FShown[row] : nullptr;
+    }
     // Check boxes in the first column, for lists whose rows can be checked.
     bool Checkable = false;
 
@@ -38,7 +43,8 @@ private:
 };
 
 // Binds a tree view to a list: the model, column widths that follow the list's relative
-// widths on every resize, and column clicks that sort the list.
+// widths on every resize, and the selected record kept when the rows are rebuilt. Column
+// clicks are the owner's to connect: not every list sorts by them.
 void AttachList(QTreeView* view, TListModel* model);
 // Lines between the cells, for the lists shown as a grid.
 void ShowGridLines(QTreeView* view);

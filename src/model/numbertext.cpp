@@ -43,13 +43,21 @@ bool IsPlainInteger(const QString& text)
 
 } // namespace
 
+// The locale reads "nan" and "inf" too; no rating, score or point total may be one, since
+// every comparison of such a number fails and sorting by it breaks.
+static bool ParseFloat(const QString& text, double& value)
+{
+    bool ok = false;
+    value = StrictLocale().toDouble(NormalizeNumber(text), &ok);
+    return ok && std::isfinite(value);
+}
+
 double TextToFloat(const QString& text)
 {
     if (IsPlainInteger(text))
         return text.toInt();
-    bool ok = false;
-    const double value = StrictLocale().toDouble(NormalizeNumber(text), &ok);
-    return ok ? value : 0.0;
+    double value = 0;
+    return ParseFloat(text, value) ? value : 0.0;
 }
 
 int TextToInt(const QString& text)
@@ -59,9 +67,8 @@ int TextToInt(const QString& text)
 
 bool IsFloatText(const QString& text)
 {
-    bool ok = false;
-    StrictLocale().toDouble(NormalizeNumber(text), &ok);
-    return ok;
+    double value = 0;
+    return ParseFloat(text, value);
 }
 
 bool IsIntText(const QString& text)

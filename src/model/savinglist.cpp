@@ -64,7 +64,7 @@ bool TSavingList::SaveToFile(const QString& FName) const
     return WriteTextFile(FName, ToIni().ToText());
 }
 
-bool TSavingList::LoadFromIni(const TIniFile& ini)
+void TSavingList::LoadFromIni(const TIniFile& ini)
 {
     for (const TItem& item : FItems) {
         if (auto* value = std::get_if<TInteger*>(&item)) {
@@ -78,17 +78,20 @@ bool TSavingList::LoadFromIni(const TIniFile& ini)
             LoadList(*std::get<TListView*>(item), ini, AppHandle);
         }
     }
-    // A file without its values is no tournament file.
-    return ini.SectionExists(ValuesSection);
 }
 
-bool TSavingList::LoadFromFile(const QString& FName)
+TLoadResult TSavingList::LoadFromFile(const QString& FName)
 {
     QString text;
     if (!ReadTextFile(FName, text))
-        return false;
+        return TLoadResult::NotLoaded;
     TIniFile ini;
     const bool clean = ini.Parse(text);
-    const bool complete = LoadFromIni(ini);
-    return clean && complete;
+    // Every file the program writes starts with its values. Without them the file is
+    // something else (a catalog, a picture) and would only empty the lists of the tournament
+    // in memory.
+    if (!ini.SectionExists(ValuesSection))
+        return TLoadResult::NotLoaded;
+    LoadFromIni(ini);
+    return clean ? TLoadResult::Loaded : TLoadResult::Damaged;
 }

@@ -42,6 +42,13 @@ public:
     QString Value;
 };
 
+// What loading a file did.
+enum class TLoadResult {
+    Loaded,   // every item read cleanly
+    Damaged,  // the file held lines that are no part of a tournament file; the rest was read
+    NotLoaded // no tournament file could be read: every item is as it was
+};
+
 // Refers to its items; owns none of them.
 class TSavingList
 {
@@ -55,13 +62,13 @@ public:
     // Writes every item through a temporary file; false when the file could not be written,
     // in which case the old file is kept as it was.
     bool SaveToFile(const QString& FName) const;
-    // Reads every item back, item by item, sending the values' messages as it goes. False
-    // when the file could not be read or held lines that are no part of a tournament file;
-    // what could be read is loaded all the same.
-    bool LoadFromFile(const QString& FName);
+    // Reads every item back, item by item, sending the values' messages as it goes. A file
+    // without the section of values is no tournament file and changes nothing; from a
+    // damaged one, what can be read is loaded all the same.
+    TLoadResult LoadFromFile(const QString& FName);
 
     TIniFile ToIni() const;
-    bool LoadFromIni(const TIniFile& ini);
+    void LoadFromIni(const TIniFile& ini);
 
     TAppHandle* AppHandle = nullptr;
 

@@ -399,9 +399,11 @@ bool TTurnir::SaveTurnir(const QString& FName)
 
 bool TTurnir::LoadTurnir(const QString& FName)
 {
-    const bool ok = FSaveList.LoadFromFile(FName);
-    if (!ok)
+    const TLoadResult result = FSaveList.LoadFromFile(FName);
+    if (result != TLoadResult::Loaded)
         FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName, "Данные не верны");
+    if (result == TLoadResult::NotLoaded)
+        return false; // nothing was read: the tournament in memory stays as it was
     FScore.Initialize();
     FScore.cbScoreClick(DefaultScore.Value);
     CopyValuesToSetup();
@@ -418,7 +420,7 @@ bool TTurnir::LoadTurnir(const QString& FName)
     FStandingsOps.SortAndNumerate();
     FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
     emit Loaded();
-    return ok;
+    return result == TLoadResult::Loaded;
 }
 
 QString TTurnir::SavingName() const

@@ -102,6 +102,8 @@ public:
 
     // The tournament file.
     bool SaveTurnir(const QString& FName);
+    // False after the message when the file is damaged (what it holds is loaded) or is no
+    // tournament file at all (nothing changes).
     bool LoadTurnir(const QString& FName);
     QString SavingName() const;
 

@@ -1,5 +1,5 @@
 #include "app/listmodel.h"
-#include "model/listview.h"
+#include "support/nameslist.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,111 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTreeView>
+
+namespace {
+
+// Three players in a tree view whose viewport is 400 pixels wide.
+class ListModelTest : public ::testing::Test
+{
+protected:
+    ListModelTest()
+    {
+        List.SetWidths({1, 1, 2});
+        for (const auto& [name, rating] : {std::pair{"Б", 1500}, {"В", 1700}, {"А", 1600}})
+            Add(name, rating);
+        AttachList(&View, &Model);
+        View.setFrameShape(QFrame::NoFrame);
+        View.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        View.resize(400, 300);
+        View.show();
+    }
+    ~ListModelTest() override { View.hide(); }
+
+    TBrik* Add(const QString& fio, double rating) { return Names.Add(List.Count() + 1, fio, rating); }
+    QString Text(int row, int column) const
+    {
+        return Model.data(Model.index(row, column), Qt::DisplayRole).toString();
+    }
+    const TBaseClass* Current() const
+    {
+        const QModelIndex index = View.currentIndex();
+        return index.isValid() ? List.Row(index.row()) : nullptr;
+    }
+
+    TNamesList Names;
+    TListView& List = Names.List;
+    double& Bar = Names.Bar;
+    TListModel Model{&List};
+    QTreeView View;
+};
+
+} // namespace
+
+TEST_F(ListModelTest, ShowsTheRowsAndCaptionsOfTheList)
+{
+    ASSERT_EQ(Model.rowCount(), 3);
+    ASSERT_EQ(Model.columnCount(), 3);
+    EXPECT_EQ(Model.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "ФИО");
+    EXPECT_EQ(Text(0, 0), "1");
+    EXPECT_EQ(Text(2, 1), "А");
+    EXPECT_EQ(Text(1, 2), "1700");
+    EXPECT_FALSE(Model.data(Model.index(0, 0), Qt::CheckStateRole).isValid()); // not checkable
+
+    List.ColumnClick(1);
+    EXPECT_EQ(Text(0, 1), "А");
+    Bar = 1550;
+    List.RefreshAll();
+    EXPECT_EQ(Model.rowCount(), 2);
+    EXPECT_EQ(Text(1, 1), "В");
+}
+
+// The view is as wide as the list's width formula assumes: its viewport plus the 9 pixels the
+// formula takes off, so the columns fill it. A column of width 0 is hidden.
+TEST_F(ListModelTest, ColumnsFollowTheRelativeWidths)
+{
+    ASSERT_EQ(View.viewport()->width(), 400);
+    EXPECT_EQ(View.columnWidth(0), 100);
+    EXPECT_EQ(View.columnWidth(1), 100);
+    EXPECT_EQ(View.columnWidth(2), 200);
+    View.resize(800, 300);
+    EXPECT_EQ(View.columnWidth(2), 400);
+    List.SetWidths({1, 0, 1});
+    EXPECT_TRUE(View.isColumnHidden(1));
+    EXPECT_EQ(View.columnWidth(0), 400);
+}
+
+TEST_F(ListModelTest, SelectedRecordStaysSelectedWhenRowsChange)
+{
+    View.setCurrentIndex(Model.index(1, 0)); // "В"
+    const TBaseClass* selected = Current();
+    ASSERT_EQ(static_cast<const TBrik*>(selected)->FIO, "В");
+
+    List.ColumnClick(1); // А, Б, В
+    EXPECT_EQ(Current(), selected);
+    Add("Аа", 1800); // a row more
+    EXPECT_EQ(Current(), selected);
+    Bar = 1650; // В and Аа stay
+    List.RefreshAll();
+    EXPECT_EQ(Current(), selected);
+    List.ColumnClick(1); // В, Аа
+    EXPECT_EQ(Current(), selected);
+}
+
+TEST_F(ListModelTest, CheckBoxesReportTheUsersClick)
+{
+    Model.Checkable = true;
+    List.SetRowChecked(2, true);
+    EXPECT_EQ(Model.data(Model.index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_TRUE(Model.flags(Model.index(0, 0)) & Qt::ItemIsUserCheckable);
+    EXPECT_FALSE(Model.flags(Model.index(0, 1)) & Qt::ItemIsUserCheckable);
+    QList<std::pair<int, bool>> clicks;
+    QObject::connect(&Model, &TListModel::RowCheckChanged, [&](int row, bool on) {
+        clicks.append({row, on});
+    });
+    EXPECT_TRUE(Model.setData(Model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(Model.setData(Model.index(0, 1), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(clicks, (QList<std::pair<int, bool>>{{0, true}}));
+}
 
 namespace {
 
@@ -29,7 +134,7 @@ TShownColumns Shown(const QTreeView& view)
 }
 
 // The widths of the pairs list: short captions beside wide name columns.
-TEST(ListModelTest, ColumnsFillTheVisibleAreaWithEveryCaptionWhole)
+TEST(ListColumnsTest, ColumnsFillTheVisibleAreaWithEveryCaptionWhole)
 {
     TListView list({"Стол", "ФИО", "Очки", "Результат", "ФИО", "Очки", "Статус"});
     list.SetWidths({3, 10, 3, 7, 10, 3, 7});
@@ -46,7 +151,7 @@ TEST(ListModelTest, ColumnsFillTheVisibleAreaWithEveryCaptionWhole)
     }
 }
 
-TEST(ListModelTest, TooNarrowForEveryCaptionTheListsOwnWidthsStay)
+TEST(ListColumnsTest, TooNarrowForEveryCaptionTheListsOwnWidthsStay)
 {
     TListView list({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"});
     list.SetWidths({3, 0, 10, 3, 3, 3});

@@ -31,6 +31,11 @@ TEST(NumberText, FloatsWriteWithTheLocaleAndReadWithEither)
         EXPECT_DOUBLE_EQ(TextToFloat("-"), 0);
         EXPECT_TRUE(IsFloatText("3,75"));
         EXPECT_FALSE(IsFloatText(""));
+        // No number that fails every comparison or overflows gets in.
+        for (const char* notANumber : {"nan", "NaN", "inf", "-inf", "1e400"}) {
+            EXPECT_DOUBLE_EQ(TextToFloat(notANumber), 0) << notANumber;
+            EXPECT_FALSE(IsFloatText(notANumber)) << notANumber;
+        }
         EXPECT_EQ(TextToInt(" 12 "), 12);
         EXPECT_TRUE(IsIntText("-4"));
         EXPECT_FALSE(IsIntText("4,5"));

@@ -1,3 +1,4 @@
+#include "model/inifile.h"
 #include "model/textfile.h"
 #include "model/turnir.h"
 #include "support/locale.h"
@@ -179,12 +180,25 @@ TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
     EXPECT_EQ(t.TableCount.Value, 6);
     EXPECT_EQ(t.Players().Count(), 1);
+}
 
-    for (const QString& name : {Path("missing.sav"), Dir.path()}) {
-        TTurnir other(&Dialogs);
-        EXPECT_FALSE(other.LoadTurnir(name));
+TEST_F(TournamentFile, FileThatIsNoTournamentLeavesTheOneInMemory)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    ASSERT_TRUE(WriteTextFile(Path("players.txt"), "{Иванов\t1\t1500\t0\t0\tRUS\t0}\r\n"));
+    ASSERT_TRUE(WriteTextFile(Path("other.ini"), "[Турнирные пары]\r\n0={1\t0\t1\t2\t0\t0\t0\t0\t1}\r\n"));
+    TTurnir t(&Dialogs);
+    BuildTournament(t);
+    const QString before = t.SaveList().ToIni().ToText();
+    for (const QString& name : {Path("missing.sav"), Dir.path(), Path("players.txt"), Path("other.ini")}) {
+        Dialogs.Messages.clear();
+        EXPECT_FALSE(t.LoadTurnir(name));
+        ASSERT_EQ(Dialogs.Messages.size(), 1);
+        EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + name);
+        EXPECT_EQ(t.SaveList().ToIni().ToText(), before) << name.toStdString();
+        EXPECT_EQ(t.Setup.Name, "Кубок города");
+        EXPECT_EQ(t.CurrentTour(), 3);
     }
-    EXPECT_EQ(Dialogs.Messages.size(), 3);
 }
 
 TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
@@ -196,7 +210,8 @@ TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(QDir(Dir.path()).mkdir("taken.sav"));
     EXPECT_FALSE(t.SaveTurnir(Path("taken.sav")));
     ASSERT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось сохранить данные о турнире в файл \r\n" + Path("taken.sav"));
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              "Не удалось сохранить данные о турнире в файл \r\n" + Path("taken.sav"));
     EXPECT_EQ(Bytes(Path("t.sav")), old);
 }
 
@@ -206,4 +221,18 @@ TEST_F(TournamentFile, ProposedName)
     t.Setup.Name = "Кубок";
     t.Setup.Date = QDateTime(QDate(2018, 12, 2), QTime(15, 0));
     EXPECT_EQ(t.SavingName(), "20181202(Кубок)");
+}
+
+// The sample of examples/ is a file as the program writes it: loading and saving it again
+// changes no byte.
+TEST_F(TournamentFile, SampleIsAsTheProgramWritesIt)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    const QString sample = RONDELLA_SOURCE_DIR "/examples/sample.sav";
+    TTurnir t(&Dialogs);
+    ASSERT_TRUE(t.LoadTurnir(sample));
+    EXPECT_EQ(t.CurrentTour(), 4);
+    EXPECT_EQ(t.Pairs().Count(), 19);
+    ASSERT_TRUE(t.SaveTurnir(Path("sample.sav")));
+    EXPECT_EQ(Bytes(Path("sample.sav")), Bytes(sample));
 }
