@@ -2,6 +2,7 @@
 #include "app/fakeform.h"
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
+#include "app/standingsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
 #include "app/scoreframe.h"
@@ -326,7 +327,9 @@ TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndPartic
     EXPECT_EQ(model->index(0, 2).data().toString(), "Семёнов Олег");
     EXPECT_EQ(model->index(11, 0).data().toString(), "12");
     EXPECT_EQ(model->index(11, 2).data().toString(), "Зайцев Степан");
-    EXPECT_EQ(form.PlayersPages->currentWidget(), form.Players) << "the sample has not started";
+    EXPECT_EQ(form.PlayersPages->currentWidget(), static_cast<QWidget*>(form.StandingsView)) << "the sample is in its fourth round";
+    EXPECT_EQ(form.TourTabs->count(), 4);
+    EXPECT_EQ(form.TourTabs->currentIndex(), 3);
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
     form.hide();
     form.show();
