@@ -41,8 +41,9 @@ TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge)
     // cell; the edges are drawn on the cell itself, so they stay one pixel wide.
     const int scratchWidth = std::max(metrics.horizontalAdvance(text) + 2, width);
     const double squeeze = double(width) / scratchWidth;
+    // The page is white already. A white box of its own would, once a viewer rounds it to
+    // screen pixels, paint over the one-pixel line of the cell beside or above it.
     return TBitmap(width, CellHeight, [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, width, CellHeight), Qt::white);
         painter.save();
         painter.scale(squeeze, 1.0);
         painter.setFont(font);

@@ -128,8 +128,9 @@ TBitmap DrawCard(const TPair& pair, const TProtocolParams& params)
 {
     const TCardGeometry g = CardGeometry(params);
     const int W = g.W, H = g.H, b = g.B, half = g.Half, S = params.SetCount;
+    // No white ground: the page is white, and a card's own ground would cover the edge of the
+    // card beside it where a viewer rounds both to the same screen pixel.
     return TBitmap(W, H, [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, W, H), Qt::white);
         DrawPixelLine(painter, 0, 0, W, 0);
         DrawPixelLine(painter, 0, H - 1, W, H - 1);
         DrawPixelLine(painter, 0, 0, 0, H);
