@@ -246,7 +246,7 @@ std::unique_ptr<TDocxDocument> WordProtocolsDocument(const std::vector<const TPa
     document->TypeText(QStringLiteral("---"));
     const int S = params.SetCount;
     // The card keeps inside its grid cell's text margins.
-    const double cardWidth = grid.Cell(1, 1).Width - 2 * 5.4;
+    const double cardWidth = grid.Cell(1, 1).Width - 2 * grid.CellMargin;
     const double cardRowHeight = int(grid.RowHeight) / (S + 8);
     for (int i = n - 1; i >= 0; --i) {
         auto card = BuildWordCard(params.TurnirName, S, cardWidth, cardRowHeight);

@@ -74,6 +74,8 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
     if (shown.empty())
         return;
     TDocxTable& table = document.AddTable(1, int(shown.size()));
+    // Narrow columns such as the cross table's keep a number on one line.
+    table.CellMargin = 1.5;
     double sum = 0;
     for (int t = 1; t <= table.CellCount(1); ++t)
         sum += table.Cell(1, t).Width;
