@@ -40,6 +40,13 @@ bool MayReplace(TDialogService& dialogs, const QString& path)
                        QStringLiteral("Файл существует"), TButtons::OkCancel) == TAnswer::Ok;
 }
 
+void OpenDocument(TDialogService& dialogs, const QString& file)
+{
+    if (!dialogs.OpenDocument(file))
+        dialogs.ShowMessage(QStringLiteral("No program is associated with file type: ") +
+                            QDir::toNativeSeparators(file));
+}
+
 bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialogService& dialogs)
 {
     if (!document.SaveToFile(path)) {
@@ -51,14 +58,18 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
     return true;
 }
 
-bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs)
+bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
+                     TOpenFailure openFailure)
 {
     if (!report.SaveToFile(path)) {
         dialogs.ShowMessage(
             QStringLiteral("Не удалось сохранить файл '%1'").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    dialogs.OpenDocument(path);
+    if (openFailure == TOpenFailure::Told)
+        OpenDocument(dialogs, path);
+    else
+        dialogs.OpenDocument(path);
     return true;
 }
 
@@ -163,5 +174,5 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.NewLine();
     report.CreateTable(lv, false);
     report.Execute();
-    return SavePdfDocument(report, path, dialogs);
+    return SavePdfDocument(report, path, dialogs, TOpenFailure::Told);
 }
