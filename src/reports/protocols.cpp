@@ -128,9 +128,10 @@ TBitmap DrawCard(const TPair& pair, const TProtocolParams& params)
 {
     const TCardGeometry g = CardGeometry(params);
     const int W = g.W, H = g.H, b = g.B, half = g.Half, S = params.SetCount;
+    const std::vector<TCardText> texts = CardTexts(pair, params);
     // No white ground: the page is white, and a card's own ground would cover the edge of the
     // card beside it where a viewer rounds both to the same screen pixel.
-    return TBitmap(W, H, [&](QPainter& painter) {
+    return TBitmap(W, H, [=](QPainter& painter) {
         DrawPixelLine(painter, 0, 0, W, 0);
         DrawPixelLine(painter, 0, H - 1, W, H - 1);
         DrawPixelLine(painter, 0, 0, 0, H);
@@ -145,7 +146,7 @@ TBitmap DrawCard(const TPair& pair, const TProtocolParams& params)
         DrawPixelLine(painter, b, 96, b, RowPixels * (S + 4));
         DrawPixelLine(painter, W - b, 96, W - b, RowPixels * (S + 4));
         DrawPixelLine(painter, half, RowPixels * (S + 4), half, H);
-        for (const TCardText& text : CardTexts(pair, params))
+        for (const TCardText& text : texts)
             DrawTextInRect(painter, text.Text, text.Rect);
     });
 }

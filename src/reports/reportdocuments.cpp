@@ -163,10 +163,11 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.MultiBMP = true;
     const QFont font = SurfaceFont(20);
     const QFontMetrics metrics(font);
-    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [&](QPainter& painter) {
+    const int baseline = metrics.ascent();
+    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [=](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, metrics.ascent()), reportFullName);
+        painter.drawText(QPointF(0, baseline), reportFullName);
     });
     report.AlignText = pdfCenter;
     report.CreateBMP(title);
