@@ -32,7 +32,7 @@ TAnswer TWidgetDialogs::Ask(const QString& text, const QString& caption, TButton
     }
 }
 
-void TWidgetDialogs::OpenDocument(const QString& path)
+bool TWidgetDialogs::OpenDocument(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }

@@ -11,7 +11,7 @@ public:
     void SetParent(QWidget* parent) { FParent = parent; }
     void ShowMessage(const QString& text, const QString& caption) override;
     TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override;
-    void OpenDocument(const QString& path) override;
+    bool OpenDocument(const QString& path) override;
 
 private:
     QWidget* FParent;

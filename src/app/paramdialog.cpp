@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,6 +73,9 @@ TParamFM::TParamFM(TInteger& pageWidth, TInteger& lineHeight, TInteger& countCar
 
 void TParamFM::showEvent(QShowEvent* event)
 {
+    // Centred on the desktop, not over the main window.
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
     edPageWidth->setText(QString::number(FPageWidth.Value));
     edLineHeight->setText(QString::number(FLineHeight.Value));
     edCountCardSeries->setText(QString::number(FCountCardSeries.Value));

@@ -20,7 +20,8 @@ class TConsoleDialogs : public TDialogService
 public:
     void ShowMessage(const QString& text, const QString& caption) override;
     TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override;
-    void OpenDocument(const QString&) override {}
+    // The command line opens nothing, so nothing fails to open.
+    bool OpenDocument(const QString&) override { return true; }
     int Shown = 0;
 };
 

@@ -1,8 +1,7 @@
 // rondella-cli pdf / docx: one report of the print menu as a document in the working folder.
 #include "cli/commands.h"
-#include "cli/arguments.h"
+#include "cli/session.h"
 
-#include "model/turnir.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reports/tablereports.h"
@@ -13,7 +12,7 @@ namespace {
 
 const QStringList ReportNames = {"players", "standings", "tables", "results", "crosstable", "protocols"};
 
-QString Usage(const QString& command)
+QString DocumentUsage(const QString& command)
 {
     return QString(
                "usage: rondella-cli %1 FILE --report players|standings|tables|results|crosstable|protocols"
@@ -28,37 +27,16 @@ QString Usage(const QString& command)
         .arg(command, command == "pdf" ? "PDF" : "Word (.docx)");
 }
 
-struct TDocumentArgs
+// The report and round asked for; Error says what is wrong with them.
+void CheckReport(TArguments& arguments, int round)
 {
-    QString File;
-    QString Report;
-    int Round = -1; // -1: not given
-};
-
-// Empty text when the arguments are usable, else what is wrong.
-QString ParseArgs(const QStringList& args, TDocumentArgs& parsed)
-{
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--report" && i + 1 < args.size()) {
-            parsed.Report = args[++i];
-        } else if (args[i] == "--round" && i + 1 < args.size()) {
-            bool ok = false;
-            parsed.Round = args[++i].toInt(&ok);
-            if (!ok || parsed.Round < 1)
-                return "the round must be a number from 1";
-        } else if (parsed.File.isEmpty() && !args[i].startsWith("--")) {
-            parsed.File = args[i];
-        } else {
-            return "unexpected argument " + args[i];
-        }
-    }
-    if (parsed.File.isEmpty())
-        return "no tournament file given";
-    if (!ReportNames.contains(parsed.Report))
-        return "--report names one of " + ReportNames.join(", ");
-    if (parsed.Round >= 0 && parsed.Report != "standings" && parsed.Report != "protocols")
-        return "--round applies to standings and protocols only";
-    return QString();
+    const QString report = arguments.Value("--report");
+    if (!arguments.Error.isEmpty())
+        return;
+    if (!ReportNames.contains(report))
+        arguments.Error = "--report names one of " + ReportNames.join(", ");
+    else if (round >= 0 && report != "standings" && report != "protocols")
+        arguments.Error = "--round applies to standings and protocols only";
 }
 
 // A table built for the preview window, exported as its "Печатать" does, named after it.
@@ -73,55 +51,46 @@ bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const T
 
 int Document(const QString& command, TReportMode mode, const QStringList& args)
 {
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    if (args.value(0) == "--help") {
-        out << Usage(command);
-        return ExitOk;
-    }
-    TDocumentArgs parsed;
-    if (const QString wrong = ParseArgs(args, parsed); !wrong.isEmpty()) {
-        err << "rondella-cli " << command << ": " << wrong << "\n" << Usage(command);
-        return ExitUsage;
-    }
-    TConsoleDialogs dialogs;
-    TTurnir turnir(&dialogs);
-    if (!turnir.LoadTurnir(parsed.File))
+    TArguments arguments(args, {"--report", "--round"});
+    int round = -1;
+    arguments.Integer("--round", round, 1, 1000);
+    CheckReport(arguments, round);
+    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
+        return Usage(command, DocumentUsage(command), arguments);
+    TSession session(command, arguments.Words[0]);
+    if (!session.Load())
         return ExitData;
+    TTurnir& turnir = session.Turnir;
     LayOutLists(turnir, ReportViewWidth);
 
+    const QString report = arguments.Value("--report");
     const QString folder = QDir::currentPath();
     const QString extension = mode == rmWord ? ".docx" : ".pdf";
     const TReportTarget target{mode, folder, nullptr};
     const auto path = [&](const QString& title) { return DocumentPath(folder, title, extension); };
     QString written;
     bool ok = false;
-    if (parsed.Report == "players") {
+    if (report == "players") {
         written = path("Список игроков");
         ok = PlayersReport(turnir, target);
-    } else if (parsed.Report == "standings") {
-        const int tab = parsed.Round >= 0 ? parsed.Round : int(turnir.Tabs().size()) - 1;
-        if (tab < 1 || tab >= turnir.Tabs().size()) {
-            err << "rondella-cli " << command << ": "
-                << (tab < 1 ? QString("no round of the tournament is closed")
-                            : QString("the tournament has no standings after round %1").arg(tab))
-                << "\n";
-            return ExitData;
-        }
+    } else if (report == "standings") {
+        const int tab = round >= 0 ? round : int(turnir.Tabs().size()) - 1;
+        if (tab < 1)
+            return session.Fail("no round of the tournament is closed");
+        if (tab >= int(turnir.Tabs().size()))
+            return session.Fail(QString("the tournament has no standings after round %1").arg(tab));
         ShowStandingsTab(turnir, tab);
         written = path(StandingsTitle(tab));
         ok = StandingsReport(turnir, target);
-    } else if (parsed.Report == "protocols") {
-        const int round = parsed.Round >= 0 ? parsed.Round : LastPairedRound(turnir);
+    } else if (report == "protocols") {
+        if (round < 0)
+            round = LastPairedRound(turnir);
         turnir.SelectTab(round - 1);
-        if (round < 1 || ProtocolPairs(turnir).empty()) {
-            err << "rondella-cli " << command << ": the tournament has no pairs in round " << round << "\n";
-            return ExitData;
-        }
+        if (round < 1 || ProtocolPairs(turnir).empty())
+            return session.Fail(QString("the tournament has no pairs in round %1").arg(round));
         written = path(ProtocolsTitle(round));
         ok = ProtocolsReport(turnir, target);
     } else {
-        const QString& report = parsed.Report;
         const QString title = report == "tables"    ? TableUseTitle()
                               : report == "results" ? TourResultsTitle()
                                                     : CrossTableTitle();
@@ -133,7 +102,7 @@ int Document(const QString& command, TReportMode mode, const QStringList& args)
     }
     if (!ok)
         return ExitData;
-    out << QDir::toNativeSeparators(written) << "\n";
+    Out() << QDir::toNativeSeparators(written) << "\n";
     return ExitOk;
 }
 

@@ -22,7 +22,7 @@ public:
     {
         return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
     }
-    void OpenDocument(const QString&) override {}
+    bool OpenDocument(const QString&) override { return true; }
 
     QStringList Texts;
 };

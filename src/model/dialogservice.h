@@ -13,7 +13,8 @@ public:
     // An empty caption means the program's name.
     virtual void ShowMessage(const QString& text, const QString& caption = QString()) = 0;
     virtual TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) = 0;
-    virtual void OpenDocument(const QString& path) = 0;
+    // False when no application took the file.
+    virtual bool OpenDocument(const QString& path) = 0;
 };
 
 // Says nothing and answers every question with its first button.
@@ -25,5 +26,5 @@ public:
     {
         return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
     }
-    void OpenDocument(const QString&) override {}
+    bool OpenDocument(const QString&) override { return true; }
 };

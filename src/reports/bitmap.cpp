@@ -3,12 +3,9 @@
 #include <QPainter>
 #include <algorithm>
 
-TBitmap::TBitmap(int width, int height, const std::function<void(QPainter&)>& paint)
-    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0))
+TBitmap::TBitmap(int width, int height, TPaint paint)
+    : FWidth(std::max(width, 0)), FHeight(std::max(height, 0)), FPaint(std::move(paint))
 {
-    FPicture.setBoundingRect(QRect(0, 0, FWidth, FHeight));
-    QPainter painter(&FPicture);
-    paint(painter);
 }
 
 bool TBitmap::Draw(QPainter& painter, const QRect& target) const
@@ -20,8 +17,8 @@ bool TBitmap::Draw(QPainter& painter, const QRect& target) const
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / FWidth, double(target.height()) / FHeight);
-    painter.setClipRect(QRect(0, 0, FWidth, FHeight), Qt::IntersectClip);
-    painter.drawPicture(0, 0, FPicture);
+    if (FPaint)
+        FPaint(painter);
     painter.restore();
     return true;
 }

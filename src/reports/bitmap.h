@@ -1,9 +1,8 @@
 #pragma once
-// The layout engine's "bitmap": a drawing of a fixed size in surface pixels, kept as vector
-// commands, so that a PDF keeps real text that stays sharp and searchable. It is drawn
-// stretched into any rectangle, as a bitmap would be.
+// The layout engine's "bitmap": a drawing of a fixed size in surface pixels, kept as the
+// function that paints it and replayed wherever it is drawn, so that a PDF keeps real text that
+// stays sharp and searchable. It is drawn stretched into any rectangle, as a bitmap would be.
 #include <QFont>
-#include <QPicture>
 #include <QStringList>
 #include <functional>
 
@@ -12,21 +11,24 @@ class QPainter;
 class TBitmap
 {
 public:
+    using TPaint = std::function<void(QPainter&)>;
+
     TBitmap() = default;
-    // paint draws in the bitmap's own pixels, (0, 0) to (width, height).
-    TBitmap(int width, int height, const std::function<void(QPainter&)>& paint);
+    // paint draws in the bitmap's own pixels, (0, 0) to (width, height), and stays inside them
+    // (nothing clips it: a clip per table cell would double the time of a large PDF). It runs
+    // every time the bitmap is drawn, so it keeps by value what it draws.
+    TBitmap(int width, int height, TPaint paint);
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
     bool IsEmpty() const { return FWidth <= 0 || FHeight <= 0; }
-    // Draws the bitmap stretched into target; nothing outside the bitmap's own area shows.
-    // False when the painter cannot draw.
+    // Draws the bitmap stretched into target; false when the painter cannot draw.
     bool Draw(QPainter& painter, const QRect& target) const;
 
 private:
     int FWidth = 0;
     int FHeight = 0;
-    QPicture FPicture;
+    TPaint FPaint;
 };
 
 // The drawing surface counts 96 pixels to the inch, as the screen the layouts were made for.

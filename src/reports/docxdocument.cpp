@@ -303,8 +303,8 @@ private:
         xml.writeEmptyElement(WordNs, QStringLiteral("tblLayout"));
         xml.writeAttribute(WordNs, QStringLiteral("type"), QStringLiteral("fixed"));
         xml.writeStartElement(WordNs, QStringLiteral("tblCellMar"));
-        WriteWidth(xml, QStringLiteral("left"), 5.4);
-        WriteWidth(xml, QStringLiteral("right"), 5.4);
+        WriteWidth(xml, QStringLiteral("left"), table.CellMargin);
+        WriteWidth(xml, QStringLiteral("right"), table.CellMargin);
         xml.writeEndElement();
         xml.writeEndElement(); // tblPr
         xml.writeStartElement(WordNs, QStringLiteral("tblGrid"));

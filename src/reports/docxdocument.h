@@ -49,9 +49,10 @@ public:
     // Sets a cell's width, over all its rows when merged.
     void SetWidth(int row, int column, double width);
 
-    double RowHeight = 0; // at least this high; 0: as the text needs
+    double RowHeight = 0;     // at least this high; 0: as the text needs
     double BorderWidth = 0.5; // points, every line of the table
-    double FontSize = 0; // 0: the document's size
+    double CellMargin = 5.4;  // points left and right of a cell's text, Word's own default
+    double FontSize = 0;      // 0: the document's size
 
 private:
     friend class TDocxWriter;

@@ -41,14 +41,20 @@ TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge)
     // cell; the edges are drawn on the cell itself, so they stay one pixel wide.
     const int scratchWidth = std::max(metrics.horizontalAdvance(text) + 2, width);
     const double squeeze = double(width) / scratchWidth;
-    return TBitmap(width, CellHeight, [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, width, CellHeight), Qt::white);
-        painter.save();
-        painter.scale(squeeze, 1.0);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(1, 1 + metrics.ascent()), text);
-        painter.restore();
+    const int baseline = 1 + metrics.ascent();
+    // Most cells of a cross table are blank: they draw their lines only.
+    const bool blank = text.trimmed().isEmpty();
+    // The page is white already. A white box of its own would, once a viewer rounds it to
+    // screen pixels, paint over the one-pixel line of the cell beside or above it.
+    return TBitmap(width, CellHeight, [=](QPainter& painter) {
+        if (!blank) {
+            painter.save();
+            painter.scale(squeeze, 1.0);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(1, baseline), text);
+            painter.restore();
+        }
         if (leftEdge)
             DrawPixelLine(painter, 0, 0, 0, CellHeight);
         if (topEdge)
@@ -67,8 +73,7 @@ TPDFReport::TPDFReport(TBiList* BMPList)
     BiList = BMPList;
     FBuffer.open(QIODevice::WriteOnly);
     FWriter = std::make_unique<QPdfWriter>(&FBuffer);
-    // The page's device pixels are the surface's: pictures replay their fonts at the
-    // resolution they were recorded at.
+    // The page's device pixels are the screen's, where every text was measured.
     FWriter->setResolution(96);
     FWriter->setCreator(Producer);
     FWriter->setDocumentXmpMetadata(AuthorMetadata());
@@ -108,10 +113,11 @@ bool TPDFReport::InsertTextAsBMP(const QString& AText, int AFontSize)
 {
     const QFont font = SurfaceFont(AFontSize);
     const QFontMetrics metrics(font);
-    CreateBMP(TBitmap(metrics.horizontalAdvance(AText), metrics.height(), [&](QPainter& painter) {
+    const int baseline = metrics.ascent();
+    CreateBMP(TBitmap(metrics.horizontalAdvance(AText), metrics.height(), [=](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, metrics.ascent()), AText);
+        painter.drawText(QPointF(0, baseline), AText);
     }));
     return true;
 }

@@ -33,7 +33,7 @@ struct TBiEntry
 };
 using TBiList = std::deque<TBiEntry>;
 
-// A table cell: width × 18 pixels, a white box with the wanted edges, the text 1 pixel
+// A table cell: width × 18 pixels, a box with the wanted edges, the text 1 pixel
 // from the left; a text wider than the cell is squeezed into it, never cut.
 TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge);
 

@@ -128,8 +128,10 @@ TBitmap DrawCard(const TPair& pair, const TProtocolParams& params)
 {
     const TCardGeometry g = CardGeometry(params);
     const int W = g.W, H = g.H, b = g.B, half = g.Half, S = params.SetCount;
-    return TBitmap(W, H, [&](QPainter& painter) {
-        painter.fillRect(QRect(0, 0, W, H), Qt::white);
+    const std::vector<TCardText> texts = CardTexts(pair, params);
+    // No white ground: the page is white, and a card's own ground would cover the edge of the
+    // card beside it where a viewer rounds both to the same screen pixel.
+    return TBitmap(W, H, [=](QPainter& painter) {
         DrawPixelLine(painter, 0, 0, W, 0);
         DrawPixelLine(painter, 0, H - 1, W, H - 1);
         DrawPixelLine(painter, 0, 0, 0, H);
@@ -144,7 +146,7 @@ TBitmap DrawCard(const TPair& pair, const TProtocolParams& params)
         DrawPixelLine(painter, b, 96, b, RowPixels * (S + 4));
         DrawPixelLine(painter, W - b, 96, W - b, RowPixels * (S + 4));
         DrawPixelLine(painter, half, RowPixels * (S + 4), half, H);
-        for (const TCardText& text : CardTexts(pair, params))
+        for (const TCardText& text : texts)
             DrawTextInRect(painter, text.Text, text.Rect);
     });
 }
@@ -245,7 +247,7 @@ std::unique_ptr<TDocxDocument> WordProtocolsDocument(const std::vector<const TPa
     document->TypeText(QStringLiteral("---"));
     const int S = params.SetCount;
     // The card keeps inside its grid cell's text margins.
-    const double cardWidth = grid.Cell(1, 1).Width - 2 * 5.4;
+    const double cardWidth = grid.Cell(1, 1).Width - 2 * grid.CellMargin;
     const double cardRowHeight = int(grid.RowHeight) / (S + 8);
     for (int i = n - 1; i >= 0; --i) {
         auto card = BuildWordCard(params.TurnirName, S, cardWidth, cardRowHeight);

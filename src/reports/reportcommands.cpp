@@ -42,11 +42,7 @@ bool StandingsReport(TTurnir& turnir, const TReportTarget& target)
 
 std::vector<const TPair*> ProtocolPairs(const TTurnir& turnir)
 {
-    std::vector<const TPair*> pairs;
-    for (const TPair* pair : ShownPairs(turnir.Pairs()))
-        if (pair->Tour == turnir.TabIndex() + 1 && !(turnir.NotFinishedOnly() && pair->Filled()))
-            pairs.push_back(pair);
-    return pairs;
+    return ShownPairs(turnir.Pairs());
 }
 
 bool ProtocolsReport(TTurnir& turnir, const TReportTarget& target)

@@ -40,6 +40,13 @@ bool MayReplace(TDialogService& dialogs, const QString& path)
                        QStringLiteral("Файл существует"), TButtons::OkCancel) == TAnswer::Ok;
 }
 
+void OpenDocument(TDialogService& dialogs, const QString& file)
+{
+    if (!dialogs.OpenDocument(file))
+        dialogs.ShowMessage(QStringLiteral("No program is associated with file type: ") +
+                            QDir::toNativeSeparators(file));
+}
+
 bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialogService& dialogs)
 {
     if (!document.SaveToFile(path)) {
@@ -51,14 +58,18 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
     return true;
 }
 
-bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs)
+bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
+                     TOpenFailure openFailure)
 {
     if (!report.SaveToFile(path)) {
         dialogs.ShowMessage(
             QStringLiteral("Не удалось сохранить файл '%1'").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    dialogs.OpenDocument(path);
+    if (openFailure == TOpenFailure::Told)
+        OpenDocument(dialogs, path);
+    else
+        dialogs.OpenDocument(path);
     return true;
 }
 
@@ -74,6 +85,8 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
     if (shown.empty())
         return;
     TDocxTable& table = document.AddTable(1, int(shown.size()));
+    // Narrow columns such as the cross table's keep a number on one line.
+    table.CellMargin = 1.5;
     double sum = 0;
     for (int t = 1; t <= table.CellCount(1); ++t)
         sum += table.Cell(1, t).Width;
@@ -150,10 +163,11 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.MultiBMP = true;
     const QFont font = SurfaceFont(20);
     const QFontMetrics metrics(font);
-    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [&](QPainter& painter) {
+    const int baseline = metrics.ascent();
+    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [=](QPainter& painter) {
         painter.setFont(font);
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, metrics.ascent()), reportFullName);
+        painter.drawText(QPointF(0, baseline), reportFullName);
     });
     report.AlignText = pdfCenter;
     report.CreateBMP(title);
@@ -161,5 +175,5 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.NewLine();
     report.CreateTable(lv, false);
     report.Execute();
-    return SavePdfDocument(report, path, dialogs);
+    return SavePdfDocument(report, path, dialogs, TOpenFailure::Told);
 }

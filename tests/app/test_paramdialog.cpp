@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,19 @@ TEST_F(ParamDialog, ShowsTheFormatAndTheCurrentValues)
     EXPECT_TRUE(Dialog.btnOK->isDefault());
     EXPECT_EQ(Dialog.btnCancel->text(), "Отмена");
     EXPECT_TRUE(Dialog.btnOK->isEnabled());
+}
+
+TEST_F(ParamDialog, StandsInTheMiddleOfTheDesktop)
+{
+    QWidget mainWindow;
+    mainWindow.setGeometry(0, 0, 300, 200);
+    mainWindow.show();
+    TParamFM dialog(PageWidth, LineHeight, Cards, &mainWindow);
+    dialog.show();
+    const QPoint middle = dialog.screen()->availableGeometry().center();
+    // Within the few pixels of a window frame.
+    EXPECT_LE((dialog.frameGeometry().center() - middle).manhattanLength(), 8);
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::Tool));
 }
 
 TEST_F(ParamDialog, EditsTakeDigitsOnly)

@@ -1,11 +1,12 @@
-#include "support/documenttools.h"
 #include "model/records.h"
 #include "reports/docxdocument.h"
 #include "reports/protocols.h"
 #include "reports/reportdocuments.h"
+#include "support/documenttools.h"
 #include "support/recordingdialogs.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -147,6 +148,17 @@ TEST(DocxDocument, LibreOfficeOpensTheDocuments)
     const auto lv = MakeTable({"№", "ФИО", "Скрытый", "Очки"}, {40, 250, 0, 60},
                               {{"1", "Иванов Иван", "x", "3"}, {"2", "Щукина Ёлка", "y", "2,5"}});
     ASSERT_TRUE(WordReport("Положение игроков после тура 2", 9, *lv, true, dialogs, dir.path()));
+    // A cross table of 21 players: columns of 20 points that must keep "0,5" and "21" whole.
+    QStringList captions{"Номер", "Игрок А/Игрок B"};
+    std::vector<int> widths{30, 170};
+    QStringList cells{"1", "Иванов Иван"};
+    for (int i = 1; i <= 21; ++i) {
+        captions.append(QString::number(i));
+        widths.push_back(35);
+        cells.append(i == 1 ? "x" : "0,5");
+    }
+    ASSERT_TRUE(WordReport("Турнирная таблица", 9, *MakeTable(captions, widths, {cells}), false, dialogs,
+                           dir.path()));
 
     std::vector<std::unique_ptr<TBrik>> players;
     std::vector<std::unique_ptr<TPair>> pairs;
@@ -176,6 +188,9 @@ TEST(DocxDocument, LibreOfficeOpensTheDocuments)
     for (const char* expected : {"Положение игроков после тура 2", "Иванов Иван", "Щукина Ёлка", "2,5"})
         EXPECT_TRUE(report.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_FALSE(report.contains("Скрытый"));
+    const QString cross = PdfText(QDir(outDir).filePath("Турнирная таблица.pdf"));
+    EXPECT_EQ(cross.count("0,5"), 20) << qPrintable(cross);
+    EXPECT_TRUE(cross.contains(QRegularExpression("19 +20 +21"))) << qPrintable(cross);
     const QString cards = PdfText(QDir(outDir).filePath("Протоколы для 2 тура.pdf"));
     for (const char* expected :
          {"Кубок города", "Иванов", "Ёлка", "Сидорова", "2 тур", "0 стол", "Итог", "Подпись"})

@@ -1,8 +1,9 @@
-#include "support/documenttools.h"
 #include "recordingreport.h"
+#include "support/documenttools.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -208,6 +209,41 @@ TEST(PdfLayout, DocumentKeepsRealTextAndEmbedsItsFonts)
     for (const char* expected : {"Список игроков", "Иванов Иван", "Щукина Ёлка", "Тверь",
                                  "Петропавловск-Камчатский", "Главный судья"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
+}
+
+TEST(PdfLayout, EveryRuleLineShowsOnTheScreen)
+{
+    // A viewer at a small zoom rounds every box to whole screen pixels; a cell painting a
+    // ground of its own would cover the line under the row above it here and there.
+    QTemporaryDir dir;
+    std::vector<QStringList> rows = NumberedRows(40);
+    for (QStringList& row : rows)
+        row.append("");
+    const auto lv = MakeTable({"№", "ФИО", "Пусто"}, {40, 200, 100}, rows);
+    TPDFReport report;
+    report.PageWidth = 700;
+    report.FitHeightToPage();
+    report.CreateTable(*lv, true);
+    ASSERT_TRUE(report.Execute());
+    const QString path = dir.filePath("t.pdf");
+    ASSERT_TRUE(report.SaveToFile(path));
+    for (int dpi : {72, 80, 96}) {
+        const QImage page = PdfPageImage(path, 1, dpi);
+        ASSERT_FALSE(page.isNull()) << dpi;
+        // Down the middle of the empty column, at 4 / 5 of the page's width.
+        const int x = page.width() * 4 / 5;
+        int lines = 0;
+        bool dark = false;
+        for (int y = 0; y < page.height(); ++y) {
+            const bool now = qGray(page.pixel(x, y)) < 160;
+            lines += now && !dark ? 1 : 0;
+            dark = now;
+        }
+        // The top line, the double line under the heading (one or two at this size) and
+        // the line under every row.
+        EXPECT_GE(lines, 1 + 1 + 40) << dpi << " dpi";
+        EXPECT_LE(lines, 1 + 2 + 40) << dpi << " dpi";
+    }
 }
 
 TEST(PdfLayout, FailedSaveIsReportedAndLeavesWhatIsInTheWay)

@@ -1,6 +1,6 @@
-#include "support/documenttools.h"
 #include "reports/docxdocument.h"
 #include "reports/reportdocuments.h"
+#include "support/documenttools.h"
 #include "support/recordingdialogs.h"
 
 #include <QDir>
@@ -179,6 +179,17 @@ TEST_F(ReportDocuments, PrepareReportPrintsThePreviewTable)
     // Captions in the first column, font size 9.
     EXPECT_TRUE(xml.contains(">2<"));
     EXPECT_TRUE(xml.contains("w:val=\"18\""));
+}
+
+TEST_F(ReportDocuments, OnlyThePreviewPrintTellsAFileNoApplicationTakes)
+{
+    Dialogs.OpenFails = true;
+    ASSERT_TRUE(PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path()));
+    ASSERT_TRUE(WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path()));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    ASSERT_TRUE(PrepareReport("Турнирная таблица", *Players, rmPDF, Dialogs, Dir.path()));
+    EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"No program is associated with file type: " +
+                                                  QDir::toNativeSeparators(Path("print.pdf"))});
 }
 
 TEST_F(ReportDocuments, DocumentNameCannotLeaveItsFolder)

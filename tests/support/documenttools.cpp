@@ -64,6 +64,18 @@ QString PdfText(const QString& path)
     return Run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
 }
 
+QImage PdfPageImage(const QString& path, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath("page");
+    int exitCode = -1;
+    Run("pdftoppm",
+        {"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
+         "-png", path, prefix},
+        &exitCode);
+    return exitCode == 0 ? QImage(prefix + ".png") : QImage();
+}
+
 bool PdfFontsEmbedded(const QString& path)
 {
     int exitCode = -1;

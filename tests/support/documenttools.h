@@ -4,6 +4,7 @@
 #include "model/listview.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -16,6 +17,8 @@ std::unique_ptr<TListView> MakeTable(const QStringList& captions, const std::vec
 // Pages that pdfinfo reads in the file, or -1 when it refuses the file.
 int PdfPages(const QString& path);
 QString PdfText(const QString& path);
+// One page (from 1) as pdftoppm renders it at dpi, or a null image.
+QImage PdfPageImage(const QString& path, int page, int dpi);
 // Whether pdffonts lists every font as embedded (and at least one font).
 bool PdfFontsEmbedded(const QString& path);
 // One part of a zip package, empty when missing.

@@ -22,6 +22,8 @@ public:
     QList<TShown> Messages;
     QList<TShown> Questions;
     QStringList Opened;
+    // No application takes a file.
+    bool OpenFails = false;
     // Answers given in order; when none is left, the first button answers.
     QList<TAnswer> Answers;
 
@@ -46,10 +48,11 @@ public:
             return Answers.takeFirst();
         return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
     }
-    void OpenDocument(const QString& path) override
+    bool OpenDocument(const QString& path) override
     {
         Opened.append(path);
         Log("open: " + path);
+        return !OpenFails;
     }
 
 private:
