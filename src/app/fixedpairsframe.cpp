@@ -34,8 +34,7 @@ QTreeView* TFixedPairsFRM::MakeView(TListView& list)
 {
     auto* view = new QTreeView(this);
     AttachList(view, new TListModel(&list, view));
-    // Grid lines, and a selection that stays visible without the focus.
-    ShowGridLines(view);
+    // A selection that stays visible without the focus.
     QPalette palette = view->palette();
     for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
         palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));

@@ -219,13 +219,10 @@ void AttachList(QTreeView* view, TListModel* model)
     });
     QObject::connect(list, &TListView::ColumnsChanged, view, [view, list] { ApplyWidths(view, list); });
     ApplyWidths(view, list);
-}
-
-void ShowGridLines(QTreeView* view)
-{
-    // Once items are styled, the selection has to be styled as well, or its text is drawn in the
-    // highlight's text colour on the style sheet's pale background.
+    // Grid lines. Once items are styled the selection has to be given its ground as well, or it
+    // is drawn pale; its text keeps the colour the row's delegate chose.
     view->setStyleSheet(
         "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-        "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }");
+        "QTreeView::item:selected { background: palette(highlight); }");
 }
+

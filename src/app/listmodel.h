@@ -42,9 +42,7 @@ private:
     std::vector<const TBaseClass*> FShown;
 };
 
-// Binds a tree view to a list: the model, column widths that follow the list's relative
+// Binds a tree view to a list: the model, grid lines, column widths that follow the list's relative
 // widths on every resize, and the selected record kept when the rows are rebuilt. Column
 // clicks are the owner's to connect: not every list sorts by them.
 void AttachList(QTreeView* view, TListModel* model);
-// Lines between the cells, for the lists shown as a grid.
-void ShowGridLines(QTreeView* view);

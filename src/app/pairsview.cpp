@@ -14,7 +14,6 @@ TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent
     FView = new QTreeView(this);
     FModel = new TListModel(&turnir.Pairs(), this);
     AttachList(FView, FModel);
-    ShowGridLines(FView);
     FView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
