@@ -225,4 +225,3 @@ void AttachList(QTreeView* view, TListModel* model)
         "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
         "QTreeView::item:selected { background: palette(highlight); }");
 }
-
