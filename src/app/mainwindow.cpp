@@ -16,6 +16,7 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "app/wizard.h"
+#include "model/filenames.h"
 #include "model/idlerules.h"
 
 #include <QAbstractEventDispatcher>
@@ -43,14 +44,6 @@
 namespace {
 
 const QString TurnirFilter = QStringLiteral("SAV-file (*.sav)|*.sav|Any file (*.*)|*.*");
-
-// The proposed name goes into a file dialog: characters no file name may hold become "_".
-QString FileNameSafe(QString name)
-{
-    for (QChar c : QStringLiteral("\\/:*?\"<>|"))
-        name.replace(c, '_');
-    return name;
-}
 
 } // namespace
 

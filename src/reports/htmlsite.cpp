@@ -1,20 +1,12 @@
 #include "htmlsite.h"
 
+#include "model/filenames.h"
 #include "model/turnir.h"
 #include "reports/htmlreporter.h"
 
 #include <QDir>
 
 namespace {
-
-QString FileNameSafe(const QString& name)
-{
-    QString result = name;
-    for (QChar& c : result)
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = '_';
-    return result;
-}
 
 template <class T> std::vector<T*> Records(const TListView& list, bool shownOnly)
 {

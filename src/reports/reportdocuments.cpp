@@ -2,6 +2,7 @@
 
 #include "docxdocument.h"
 #include "model/dialogservice.h"
+#include "model/filenames.h"
 #include "model/listview.h"
 #include "pdfreport.h"
 #include "rounding.h"
@@ -12,11 +13,7 @@
 
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension)
 {
-    QString name = title + extension;
-    for (QChar& c : name)
-        if (c < QChar(32) || QStringLiteral("\\/:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return QDir(folder).filePath(name);
+    return QDir(folder).filePath(FileNameSafe(title + extension));
 }
 
 TProgressShown::TProgressShown(TExportProgress* progress, const QString& path, int height)
