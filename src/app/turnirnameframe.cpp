@@ -1,6 +1,7 @@
 #include "turnirnameframe.h"
 
 #include "model/turnir.h"
+#include "pairing/pairmaker.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -24,7 +25,7 @@ TTurnirNameFRM::TTurnirNameFRM(QWidget* parent) : TFrame(parent)
     ledTurnirDate->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     ledPlace = new QLineEdit(this);
     seTableCount = new QSpinBox(this);
-    seTableCount->setRange(1, 300);
+    seTableCount->setRange(1, MaxTableCount);
     seTableCount->setValue(10);
     fields->addRow("Название турнира", ledTurnirName);
     fields->addRow("Главный судья", ledArbiter);

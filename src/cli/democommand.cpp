@@ -3,7 +3,6 @@
 #include "cli/session.h"
 #include "reports/reportcommands.h"
 #include "rounds/demotournament.h"
-#include "rounds/roundlifecycle.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,15 +27,6 @@ bool WriteDemo(TSession& session, const QDir& dir)
     for (const QString& file : reports.Files)
         Err() << QDir::toNativeSeparators(file) << Qt::endl;
     return reports.Ok;
-}
-
-// The final standings as the standings view copies them, with the new rating coefficients.
-QString FinalStandings(TTurnir& turnir)
-{
-    TRoundLifecycle(turnir).SetTour(int(turnir.Tabs().size()) - 1);
-    if (turnir.StandingsOps().NewIKEnabled())
-        turnir.StandingsOps().CalculateNewIK();
-    return turnir.Standings().ClipboardText();
 }
 
 } // namespace
@@ -76,7 +66,9 @@ int Demo(const QStringList& args)
         return session.Fail(QString("round %1 could not be played").arg(turnir.CurrentTour()));
     if (!WriteDemo(session, dir))
         return ExitData;
-    Out() << FinalStandings(turnir) << "\r\n"
+    // The final standings as the standings view copies them, with the new rating coefficients.
+    ShowStandingsTab(turnir, int(turnir.Tabs().size()) - 1);
+    Out() << turnir.Standings().ClipboardText() << "\r\n"
           << "Турнир: " << QDir::toNativeSeparators(session.FileName) << "\r\n"
           << "Seed: " << options.Seed << "\r\n";
     return ExitOk;
