@@ -5,15 +5,9 @@
 #include "standings/comparison.h"
 #include "standings/playerreport.h"
 
-#include <cmath>
-
 double PointsFromText(const QString& text)
 {
-    if (!IsFloatText(text))
-        return InvalidPoints;
-    // "nan" and "inf" read as numbers, but no sum, sort or rating can use them.
-    const double value = TextToFloat(text);
-    return std::isfinite(value) ? value : InvalidPoints;
+    return IsFloatText(text) ? TextToFloat(text) : InvalidPoints;
 }
 
 TStandings::TStandings(TTurnir& turnir) : FTurnir(turnir)

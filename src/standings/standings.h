@@ -12,7 +12,7 @@ class TPlayer;
 class TPlayerReport;
 class TTurnir;
 
-// Points typed by the user; text that is no finite number gives InvalidPoints.
+// Points typed by the user; text that is no number ("nan" and "inf" are none) gives InvalidPoints.
 constexpr double InvalidPoints = -1000;
 double PointsFromText(const QString& text);
 
