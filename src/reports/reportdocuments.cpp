@@ -37,13 +37,6 @@ bool MayReplace(TDialogService& dialogs, const QString& path)
                        QStringLiteral("Файл существует"), TButtons::OkCancel) == TAnswer::Ok;
 }
 
-void OpenDocument(TDialogService& dialogs, const QString& file)
-{
-    if (!dialogs.OpenDocument(file))
-        dialogs.ShowMessage(QStringLiteral("No program is associated with file type: ") +
-                            QDir::toNativeSeparators(file));
-}
-
 bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialogService& dialogs)
 {
     if (!document.SaveToFile(path)) {
@@ -63,10 +56,9 @@ bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& di
             QStringLiteral("Не удалось сохранить файл '%1'").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    if (openFailure == TOpenFailure::Told)
-        OpenDocument(dialogs, path);
-    else
-        dialogs.OpenDocument(path);
+    if (!dialogs.OpenDocument(path) && openFailure == TOpenFailure::Told)
+        dialogs.ShowMessage(QStringLiteral("No program is associated with file type: ") +
+                            QDir::toNativeSeparators(path));
     return true;
 }
 

@@ -37,8 +37,6 @@ private:
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
 // True when path may be written: it does not exist, or the user agreed to replace it.
 bool MayReplace(TDialogService& dialogs, const QString& path);
-// Opens file with its default application; when no application takes it, says so.
-void OpenDocument(TDialogService& dialogs, const QString& file);
 // Whether a file that no application takes is told to the user.
 enum class TOpenFailure { Quiet, Told };
 // Writes the document (a failed save keeps the old file) and opens it; a failed save is told.
