@@ -86,7 +86,7 @@ TIniFile::TSection& TIniFile::Section(const QString& section)
     } else {
         FLastSection = int(FSections.size());
         FSectionIndex.insert(folded, FLastSection);
-        FSections.push_back(TSection{section, {}});
+        FSections.push_back(TSection{section, {}, {}});
     }
     return FSections[FLastSection];
 }
