@@ -1,11 +1,11 @@
 // The report documents of a 500-player tournament after 11 rounds: the cross table printed from
 // its preview window as PDF (501 rows of 502 cells), and the score cards of the last round.
 #include "model/dialogservice.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reports/tablereports.h"
-#include "rounds/demotournament.h"
+#include "tournament/demotournament.h"
 
 #include <benchmark/benchmark.h>
 

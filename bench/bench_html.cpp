@@ -1,5 +1,5 @@
 // The HTML bar: the whole site of a 500-player tournament after 11 rounds.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "reports/htmlsite.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The pairing bars: one round of 1000 players in round 11, an infeasible round of 60 players
 // (and, beside it, the plain exhaustive search on smaller infeasible rounds), and 300 pairs
 // seated at 300 tables in round 5.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "pairing/pairmaker.h"
 #include "pairing/tableassignment.h"
 #include "referencepairing.h"

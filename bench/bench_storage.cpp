@@ -1,5 +1,5 @@
 // The storage bar: saving and loading the file of a 1000-player tournament after 11 rounds.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // The round lifecycle bar: a whole simulated tournament of 500 players over 11 rounds, each
 // round paired, given random results and closed as the demo plays it.
-#include "model/turnir.h"
-#include "rounds/demotournament.h"
+#include "tournament/turnir.h"
+#include "tournament/demotournament.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 #include "catalog/catalog.h"
 #include "fuzzsupport.h"
 #include "model/dialogservice.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QFile>
 

@@ -3,7 +3,7 @@
 #include "fuzzsupport.h"
 #include "model/records.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <memory>
 

@@ -4,9 +4,9 @@
 #include "fuzzsupport.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
-#include "rounds/demotournament.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/turnir.h"
+#include "tournament/demotournament.h"
+#include "tournament/roundlifecycle.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -1,7 +1,7 @@
 // The tournament file loader: any file loads without fault, and the file the program then
 // saves loads back without complaint and saves to the same bytes.
 #include "fuzzsupport.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "fuzzsupport.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QCoreApplication>
 #include <QFile>

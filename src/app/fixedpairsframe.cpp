@@ -2,7 +2,7 @@
 
 #include "app/listmodel.h"
 #include "app/selectpairsdialog.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QAbstractEventDispatcher>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "headerstrip.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 THeaderStrip::THeaderStrip(QWidget* parent) : QWidget(parent)
 {

@@ -17,7 +17,7 @@
 #include "app/typeframe.h"
 #include "app/wizard.h"
 #include "model/filenames.h"
-#include "model/idlerules.h"
+#include "tournament/idlerules.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

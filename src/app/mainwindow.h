@@ -1,7 +1,7 @@
 #pragma once
 // The main window: shows the tournament that TTurnir holds, offers every command through its
 // menu and tool bars, and decides at every idle moment which commands are available.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -3,7 +3,7 @@
 #include "mainwindow.h"
 
 #include "app/filedialogs.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
 

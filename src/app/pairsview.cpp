@@ -2,7 +2,7 @@
 
 #include "app/listmodel.h"
 #include "app/paireditdialog.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QMenu>
 #include <QTreeView>

@@ -1,7 +1,7 @@
 #include "scoreframe.h"
 
 #include "app/listmodel.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "app/playereditdialog.h"
 #include "app/playerreport.h"
 #include "model/dialogservice.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "standings/playerreport.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,6 +1,6 @@
 #include "turnirnameframe.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "pairing/pairmaker.h"
 
 #include <QButtonGroup>

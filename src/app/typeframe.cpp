@@ -1,6 +1,6 @@
 #include "typeframe.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QButtonGroup>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "catalogsync.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 int TCatalogSync::BrikExists(const TBrik& entry) const
 {

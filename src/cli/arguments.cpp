@@ -1,7 +1,7 @@
 #include "cli/arguments.h"
 
 #include "cli/commands.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 
 #include "cli/arguments.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QMap>
 

@@ -2,7 +2,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "reports/reportcommands.h"
-#include "rounds/demotournament.h"
+#include "tournament/demotournament.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "cli/commands.h"
 
 #include "catalog/catalogexport.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QTextStream>
 #include <cstdio>

@@ -1,7 +1,7 @@
 // rondella-cli start, pair, results, close, cancel and pairs: the rounds of a tournament file.
 #include "cli/commands.h"
 #include "cli/session.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
 #include <limits>

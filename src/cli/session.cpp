@@ -1,6 +1,6 @@
 #include "cli/session.h"
 
-#include "rounds/roundlifecycle.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QFileInfo>
 

@@ -2,7 +2,7 @@
 // One command's tournament: loaded from its file, acted on, saved back over it (through a
 // temporary file, so a failed save leaves the old file whole).
 #include "cli/arguments.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 class TSession
 {

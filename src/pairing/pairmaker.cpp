@@ -1,7 +1,7 @@
 #include "pairmaker.h"
 
 #include "model/logfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/moveorder.h"
 #include "pairing/pointgroups.h"

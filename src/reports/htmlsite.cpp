@@ -1,7 +1,7 @@
 #include "htmlsite.h"
 
 #include "model/filenames.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "reports/htmlreporter.h"
 
 #include <QDir>

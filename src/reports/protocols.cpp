@@ -3,7 +3,7 @@
 #include "docxdocument.h"
 #include "model/dialogservice.h"
 #include "model/records.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "pdfreport.h"
 #include "reportdocuments.h"
 #include "rounding.h"

@@ -1,7 +1,7 @@
 #include "reportcommands.h"
 
 #include "htmlsite.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "protocols.h"
 #include "tablereports.h"
 

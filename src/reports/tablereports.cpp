@@ -1,7 +1,7 @@
 #include "tablereports.h"
 
 #include "model/numbertext.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 namespace {
 

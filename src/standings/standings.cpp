@@ -1,7 +1,7 @@
 #include "standings.h"
 
 #include "model/numbertext.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "standings/comparison.h"
 #include "standings/playerreport.h"
 

@@ -3,7 +3,7 @@
 #include "appdoubles.h"
 #include "catalog/catalog.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QAbstractItemModel>
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "app/scoreframe.h"
 #include "modalhelper.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QCheckBox>
 #include <QComboBox>

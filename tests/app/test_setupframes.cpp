@@ -1,6 +1,6 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <gtest/gtest.h>
 

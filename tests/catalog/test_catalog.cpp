@@ -1,7 +1,7 @@
 #include "catalog/catalog.h"
 #include "catalog/catalogsync.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 

@@ -1,6 +1,6 @@
 // The round commands of rondella-cli on a short tournament from the sample catalog.
-#include "model/turnir.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/turnir.h"
+#include "tournament/roundlifecycle.h"
 #include "support/cli.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"

@@ -1,5 +1,5 @@
 // Saving the tournament file while the disk refuses the write.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
 #include "support/writefaults.h"

@@ -1,6 +1,6 @@
 // Faults the fuzzers found in reading and writing the tournament file.
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"

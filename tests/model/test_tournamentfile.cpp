@@ -1,6 +1,6 @@
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"

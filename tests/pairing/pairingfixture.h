@@ -1,7 +1,7 @@
 #pragma once
 // A tournament built in a few lines for the pairing tests: participants, the standings of the
 // round before in the order given, earlier pairs, fixed entries.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include "support/recordingdialogs.h"
 

@@ -1,7 +1,7 @@
 #include "referencepairing.h"
 
 #include "model/logfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "pairing/exclusionlist.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/pairmaker.h"

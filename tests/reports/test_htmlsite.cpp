@@ -1,6 +1,6 @@
 #include "reports/htmlsite.h"
 #include "reports/htmltournament.h"
-#include "rounds/demotournament.h"
+#include "tournament/demotournament.h"
 
 #include <QDir>
 #include <QDirIterator>

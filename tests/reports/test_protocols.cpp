@@ -1,6 +1,6 @@
 #include "support/documenttools.h"
 #include "model/records.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "recordingreport.h"
 #include "reports/docxdocument.h"
 #include "reports/protocols.h"

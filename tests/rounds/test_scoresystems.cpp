@@ -1,4 +1,4 @@
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "rounds/scoresystems.h"
 
 #include <gtest/gtest.h>

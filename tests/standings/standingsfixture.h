@@ -2,7 +2,7 @@
 // A tournament built in a few lines: participants, games with results by round, and the
 // closing of a round as the round lifecycle does it (records of the round, then their
 // evaluation). Shared by the standings, command-line and widget tests.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "standings/standings.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"

@@ -1,4 +1,4 @@
-#include "rounds/roundlifecycle.h"
+#include "tournament/roundlifecycle.h"
 #include "standingsfixture.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #pragma once
 // Prepared states of a tournament's rounds for tests: participants, standings records and
 // pairs put straight into the lists, as a tournament file would hold them.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <algorithm>
 #include <initializer_list>

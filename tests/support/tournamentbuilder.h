@@ -1,6 +1,6 @@
 #pragma once
 // Builds a tournament's records in a few lines: participants, pairs with results, standings.
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 class TTournamentBuilder
 {

@@ -1,7 +1,7 @@
 #include "demotournament.h"
 
-#include "model/turnir.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/turnir.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QDate>
 #include <array>

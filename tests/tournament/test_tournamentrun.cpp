@@ -1,11 +1,11 @@
 // A whole tournament without a window: 15 participants, "Московская", seven rounds of random
 // results with an absence and a forced pair, interrupted by a save and a load.
-#include "rounds/demotournament.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/demotournament.h"
+#include "tournament/roundlifecycle.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QSet>
 #include <QTemporaryDir>

@@ -1,9 +1,9 @@
 #include "roundlifecycle.h"
 
-#include "model/idlerules.h"
+#include "tournament/idlerules.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 #include <QHash>
 #include <QSet>

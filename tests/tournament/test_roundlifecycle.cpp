@@ -1,7 +1,7 @@
-#include "model/idlerules.h"
+#include "tournament/idlerules.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "rounds/roundlifecycle.h"
+#include "tournament/roundlifecycle.h"
 #include "standings/standingsfixture.h"
 
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 // The messages records and stored values send to the owner of the tournament.
 #include "model/logfile.h"
 #include "model/textfile.h"
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 #include "support/tournamentbuilder.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "model/idlerules.h"
-#include "model/turnir.h"
+#include "tournament/idlerules.h"
+#include "tournament/turnir.h"
 #include "support/roundstates.h"
 
 #include <gtest/gtest.h>

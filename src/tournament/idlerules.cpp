@@ -1,6 +1,6 @@
 #include "idlerules.h"
 
-#include "model/turnir.h"
+#include "tournament/turnir.h"
 
 int ShownPairsCount(const TTurnir& turnir)
 {
