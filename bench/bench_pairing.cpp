@@ -151,7 +151,7 @@ void BM_Seat300PairsAt300TablesInRound5(benchmark::State& state)
     for (int n = 1; n <= 4; ++n)
         simulation.PlayRound(n);
     simulation.Turnir.SetCurrentTour(5);
-    TPairMaker maker(simulation.Turnir);
+    TPairMaker maker(simulation.Turnir.PairingContext());
     maker.Start();
     maker.TakePlayers();
     maker.AddFakePairs();

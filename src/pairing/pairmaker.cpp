@@ -1,7 +1,8 @@
 #include "pairmaker.h"
 
+#include "model/dialogservice.h"
+#include "model/listview.h"
 #include "model/logfile.h"
-#include "tournament/turnir.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/moveorder.h"
 #include "pairing/pointgroups.h"
@@ -21,11 +22,11 @@ public:
 
 } // namespace
 
-TPairMaker::TPairMaker(TTurnir& turnir) : FTurnir(turnir), FTour(turnir.CurrentTour()) {}
+TPairMaker::TPairMaker(const TPairingContext& context) : FContext(context), FTour(context.Tour) {}
 
 void TPairMaker::Report(int indent, const QString& text, bool newLine)
 {
-    AddToReport(indent, text, FTurnir.ReportPair, newLine);
+    AddToReport(indent, text, *FContext.Report, newLine);
 }
 
 void TPairMaker::MakePairs()
@@ -39,30 +40,27 @@ void TPairMaker::MakePairs()
             AssignTables();
         } else {
             Report(0, "Не удалось создать пару.", true);
-            FTurnir.Dialogs().ShowMessage("Не удалось создать пару. Проверьте условия.");
+            FContext.Dialogs->ShowMessage("Не удалось создать пару. Проверьте условия.");
         }
     } catch (const std::exception& failure) {
         Report(0, QString::fromStdString(failure.what()), true);
-        FTurnir.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
+        FContext.Dialogs->ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
     }
-    FTurnir.SortAndNumerate();
 }
 
 void TPairMaker::Start()
 {
-    FTurnir.TourFinished.Value = 0;
     Report(0, "Новый тур: " + QString::number(FTour), true);
-    FExclusions.AddCodes(GetPairsByTour(FTurnir.Pairs(), 0, FTour));
-    FExclusions.AddCodes(
-        TFixedPairs(FTurnir.ProhibitPairs(), FTurnir.ForcedPairs(), &FTurnir).GetUniquePair(FTour));
+    FExclusions.AddCodes(GetPairsByTour(*FContext.Pairs, 0, FTour));
+    FExclusions.AddCodes(TFixedPairs(*FContext.ProhibitPairs, *FContext.ForcedPairs, FContext.AppHandle)
+                             .GetUniquePair(FTour));
     FPairNum = 1;
 }
 
 void TPairMaker::TakePlayers()
 {
     // The players in the standings order after the round before.
-    FTurnir.StandingsOps().SortAndNumerate(FTour - 1);
-    const TListView& standings = FTurnir.Standings();
+    const TListView& standings = *FContext.Standings;
     for (int row = 0; row < standings.RowCount(); ++row) {
         TPlayer* record = standings.RowAs<TPlayer>(row);
         if (record->Tour != FTour - 1)
@@ -100,9 +98,9 @@ double TPairMaker::PointsOf(const TBrik* player) const
 
 void TPairMaker::Append(std::unique_ptr<TPair> pair)
 {
-    pair->Number = FTurnir.Pairs().Count();
+    pair->Number = FContext.Pairs->Count();
     pair->PairNum = FPairNum++;
-    FTurnir.Pairs().AddData(std::move(pair));
+    FContext.Pairs->AddData(std::move(pair));
 }
 
 void TPairMaker::AddFakePairs()
@@ -111,7 +109,7 @@ void TPairMaker::AddFakePairs()
         if (record->Status == 0 || !InList(record->Player))
             continue;
         // An absence is not a bye: the free pair is not active and never excludes anything.
-        auto pair = std::make_unique<TPair>(&FTurnir);
+        auto pair = std::make_unique<TPair>(FContext.AppHandle);
         pair->Tour = FTour;
         pair->First = record->Player;
         pair->Status = 1;
@@ -124,13 +122,13 @@ void TPairMaker::AddFakePairs()
 
 void TPairMaker::AddForcedPairs()
 {
-    const TMoveOrder moveOrder(FTurnir.Pairs(), FTour);
-    const TListView& forced = FTurnir.ForcedPairs();
+    const TMoveOrder moveOrder(*FContext.Pairs, FTour);
+    const TListView& forced = *FContext.ForcedPairs;
     for (int row = 0; row < forced.RowCount(); ++row) {
         const TPair* entry = forced.RowAs<TPair>(row);
         if (entry->Tour != FTour || !InList(entry->First) || (entry->Second && !InList(entry->Second)))
             continue;
-        auto pair = std::make_unique<TPair>(&FTurnir);
+        auto pair = std::make_unique<TPair>(FContext.AppHandle);
         pair->ReadString(entry->WriteString());
         RemoveFromList(entry->First);
         if (entry->Second) {
@@ -153,10 +151,10 @@ bool TPairMaker::Search()
     const auto taking = [&](const TPlayer* record) { return record->Status != 1 && InList(record->Player); };
     MarkUp(FStandings, taking);
     MarkDown(FStandings, taking);
-    const TPointGroups groups(FListOfPlayers, FTurnir.Setup.PairSystem);
-    const TMoveOrder moveOrder(FTurnir.Pairs(), FTour);
-    TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &moveOrder, &FTurnir,
-                         &FTurnir.Pairs(), &FTurnir.ReportPair});
+    const TPointGroups groups(FListOfPlayers, FContext.PairSystem);
+    const TMoveOrder moveOrder(*FContext.Pairs, FTour);
+    TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &moveOrder, FContext.AppHandle,
+                         FContext.Pairs, FContext.Report});
     const bool paired = search.SearchPairs(FPairNum);
     FSearchMade = search.Made();
     return paired;
@@ -168,7 +166,10 @@ void TPairMaker::AssignTables()
     if (sequence.empty())
         return;
     const int pairs = int(sequence.size());
-    if (FTurnir.Setup.TableCount < pairs)
-        FTurnir.SetTableCount(std::min(pairs, MaxTableCount));
-    TTableAssignment(FTurnir.Pairs()).AssignTables(sequence, FTurnir.Setup.TableCount);
+    if (FContext.TableCount < pairs) {
+        FContext.TableCount = std::min(pairs, MaxTableCount);
+        if (FContext.WidenTables)
+            FContext.WidenTables(FContext.TableCount);
+    }
+    TTableAssignment(*FContext.Pairs).AssignTables(sequence, FContext.TableCount);
 }

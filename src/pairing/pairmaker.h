@@ -2,6 +2,7 @@
 // The command "Создать пары" on a tournament: free pairs of absent players, the forced pairs
 // of the round, the search, the tables, and the pairing report of every step.
 #include "pairing/exclusionlist.h"
+#include "pairing/pairingcontext.h"
 
 #include <QHash>
 #include <QSet>
@@ -11,19 +12,18 @@
 class TBrik;
 class TPair;
 class TPlayer;
-class TTurnir;
 
 class TPairMaker
 {
 public:
-    explicit TPairMaker(TTurnir& turnir);
+    explicit TPairMaker(const TPairingContext& context);
 
-    // miMakePairsClick without its button: pairs round CurrentTour(). A failure ends in the
-    // report and one message; the standings are re-sorted whatever happens.
+    // miMakePairsClick without its button: pairs the context's round. A failure ends in the
+    // report and one message.
     void MakePairs();
 
     // The steps of MakePairs, in order, for callers that run them one by one.
-    // TourFinished := 0, the report's first line and the exclusion list.
+    // The report's first line and the exclusion list.
     void Start();
     // ListOfPlayers := the players of the standings of round n - 1, top to bottom.
     void TakePlayers();
@@ -48,7 +48,7 @@ private:
     double PointsOf(const TBrik* player) const;
     void Append(std::unique_ptr<TPair> pair);
 
-    TTurnir& FTurnir;
+    TPairingContext FContext;
     int FTour;
     int FPairNum = 1;
     TExclusionList FExclusions;

@@ -1,18 +1,23 @@
 #include "standings.h"
 
 #include "model/numbertext.h"
-#include "tournament/turnir.h"
+#include "model/roundstate.h"
+#include "rounds/scoresystems.h"
+#include "rounds/showpairs.h"
 #include "standings/comparison.h"
 #include "standings/playerreport.h"
+#include "standings/showplayers.h"
 
 double PointsFromText(const QString& text)
 {
     return IsFloatText(text) ? TextToFloat(text) : InvalidPoints;
 }
 
-TStandings::TStandings(TTurnir& turnir) : FTurnir(turnir)
+TStandings::TStandings(TShowPlayers& standings, TShowPairs& pairs, const TScoreSystems& score,
+                       const TRoundState& rounds)
+    : FList(standings), FPairs(pairs), FScore(score), FRounds(rounds)
 {
-    TShowPlayers& list = FTurnir.Standings();
+    TShowPlayers& list = FList;
     list.ItemFilter = [this](const TBaseClass* record) { return PlayersFilter(record); };
     list.PlayersCompare = [this](const TPlayer* a, const TPlayer* b) { return PlayersCompare(a, b); };
 }
@@ -24,33 +29,33 @@ bool TStandings::PlayersFilter(const TBaseClass* record) const
 
 int TStandings::PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const
 {
-    const TScoreSystems& score = FTurnir.Score();
+    const TScoreSystems& score = FScore;
     // The flag keeps the start's order before the first round. A one-round tournament stays
     // in round 1 after it is closed: its final standings are sorted all the same.
-    const bool keepOrder = FTurnir.CurrentTour() <= 1 && score.GetSortedOnFirstTour() == 1 &&
+    const bool keepOrder = FRounds.CurrentTour() <= 1 && score.GetSortedOnFirstTour() == 1 &&
                            Item1->Tour == 0 && Item2->Tour == 0;
     return ::PlayersCompare(Item1, Item2, score.ActivePriorities(), keepOrder);
 }
 
 void TStandings::SortAndNumerate()
 {
-    SortAndNumerate(FTurnir.TabIndex());
+    SortAndNumerate(FRounds.TabIndex());
 }
 
 void TStandings::SortAndNumerate(int tour)
 {
     FShownTour = tour;
-    TShowPlayers& list = FTurnir.Standings();
+    TShowPlayers& list = FList;
     list.BeginUpdate();
     list.RefreshAll();
     list.Numerate();
     list.EndUpdate();
-    FTurnir.Pairs().RefreshAll();
+    FPairs.RefreshAll();
 }
 
 TEvaluation TStandings::Evaluation() const
 {
-    return TEvaluation(FTurnir.Pairs(), FTurnir.Standings(), FTurnir.Score());
+    return TEvaluation(FPairs, FList, FScore);
 }
 
 void TStandings::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
@@ -60,7 +65,7 @@ void TStandings::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
 
 void TStandings::CalculateNewIK()
 {
-    TShowPlayers& list = FTurnir.Standings();
+    TShowPlayers& list = FList;
     const TEvaluation evaluation = Evaluation();
     for (int i = 0; i < list.RowCount(); ++i)
         evaluation.CalculatePlayer2(*list.RowAs<TPlayer>(i), nullptr);
@@ -69,8 +74,8 @@ void TStandings::CalculateNewIK()
 
 bool TStandings::NewIKEnabled() const
 {
-    const int tab = FTurnir.TabIndex();
-    return tab >= 0 && tab == FTurnir.Setup.TourCount;
+    const int tab = FRounds.TabIndex();
+    return tab >= 0 && tab == FRounds.PlannedTours();
 }
 
 std::unique_ptr<TPlayerReport> TStandings::MakePlayerReport(TPlayer& APlayer)
@@ -79,12 +84,12 @@ std::unique_ptr<TPlayerReport> TStandings::MakePlayerReport(TPlayer& APlayer)
     report->PlayerFIO = APlayer.Player ? APlayer.Player->FIO : QString();
     report->SetRating(APlayer.Player ? APlayer.Player->Rating : 0);
     CalculatePlayer2(APlayer, report.get());
-    FTurnir.Standings().RefreshItems();
+    FList.RefreshItems();
     return report;
 }
 
 void TStandings::ToggleAbsent(TPlayer& APlayer)
 {
     APlayer.Status = APlayer.Status == 1 ? 0 : 1;
-    FTurnir.Standings().RefreshItems();
+    FList.RefreshItems();
 }

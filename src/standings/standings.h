@@ -10,7 +10,10 @@
 class TBaseClass;
 class TPlayer;
 class TPlayerReport;
-class TTurnir;
+class TRoundState;
+class TScoreSystems;
+class TShowPairs;
+class TShowPlayers;
 
 // Points typed by the user; text that is no number ("nan" and "inf" are none) gives InvalidPoints.
 constexpr double InvalidPoints = -1000;
@@ -20,7 +23,8 @@ class TStandings
 {
 public:
     // Installs the row filter and the comparison into the tournament's standings list.
-    explicit TStandings(TTurnir& turnir);
+    TStandings(TShowPlayers& standings, TShowPairs& pairs, const TScoreSystems& score,
+               const TRoundState& rounds);
 
     // Shown: the records of the round whose standings are shown.
     bool PlayersFilter(const TBaseClass* record) const;
@@ -51,6 +55,9 @@ public:
     void ToggleAbsent(TPlayer& APlayer);
 
 private:
-    TTurnir& FTurnir;
+    TShowPlayers& FList;
+    TShowPairs& FPairs;
+    const TScoreSystems& FScore;
+    const TRoundState& FRounds;
     int FShownTour = -1;
 };

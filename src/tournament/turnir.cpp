@@ -1,6 +1,6 @@
 #include "turnir.h"
 
-#include "catalog/catalogsync.h"
+#include "tournament/catalogsync.h"
 #include "model/logfile.h"
 #include "model/numbertext.h"
 #include "pairing/fixedpairs.h"
@@ -188,7 +188,25 @@ void TTurnir::ClearAllListView()
 
 void TTurnir::MakePairs()
 {
-    TPairMaker(*this).MakePairs();
+    TourFinished.Value = 0;
+    TPairMaker(PairingContext()).MakePairs();
+    SortAndNumerate();
+}
+
+TPairingContext TTurnir::PairingContext()
+{
+    FStandingsOps.SortAndNumerate(FCurrentTour - 1);
+    return {FCurrentTour,
+            &FStandings,
+            &FPairs,
+            &FProhibit,
+            &FForced,
+            Setup.PairSystem,
+            Setup.TableCount,
+            [this](int n) { SetTableCount(n); },
+            &ReportPair,
+            this,
+            FDialogs};
 }
 
 void TTurnir::SortAndNumerate()

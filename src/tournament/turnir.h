@@ -7,7 +7,9 @@
 #include "model/listview.h"
 #include "model/messages.h"
 #include "model/participants.h"
+#include "model/roundstate.h"
 #include "model/savinglist.h"
+#include "pairing/pairingcontext.h"
 #include "rounds/scoresystems.h"
 #include "rounds/showpairs.h"
 #include "standings/showplayers.h"
@@ -42,7 +44,7 @@ struct TTurnirSetup
 // A tournament date written as text; invalid when the text is no date.
 QDate ReadTurnirDate(const QString& text);
 
-class TTurnir : public QObject, public TAppHandle
+class TTurnir : public QObject, public TAppHandle, public TRoundState
 {
     Q_OBJECT
 public:
@@ -81,13 +83,14 @@ public:
     QStringList ReportPair; // the pairing report
 
     // Rounds and tabs.
-    int CurrentTour() const { return FCurrentTour; }
+    int CurrentTour() const override { return FCurrentTour; }
     // Stores the round and rebuilds the tabs, keeping the selected one if it still exists.
     void SetCurrentTour(int n);
     // "1 тур" … up to the round count, then "Final" once the last round has started.
     QStringList GetTabs(int n) const;
     const QStringList& Tabs() const { return FTabs; }
-    int TabIndex() const { return FTabIndex; }
+    int TabIndex() const override { return FTabIndex; }
+    int PlannedTours() const override { return Setup.TourCount; }
     void SelectTab(int index);
     bool NotFinishedOnly() const { return FNotFinishedOnly; }
     void SetNotFinishedOnly(bool on);
@@ -110,6 +113,9 @@ public:
     // Pairing.
     // miMakePairsClick's work: pairs the current round, seats it, reports every step.
     void MakePairs();
+    // What pairing the current round takes, with the standings of the round before shown in
+    // their order.
+    TPairingContext PairingContext();
     // Re-sorts and renumbers the standings and refreshes the pairs.
     void SortAndNumerate();
     // The table count of the header, its stored value and the header text.
@@ -163,7 +169,7 @@ private:
     TListView FForced;
     TShowPairs FPairs;
     TShowPlayers FStandings;
-    TStandings FStandingsOps{*this};
+    TStandings FStandingsOps{FStandings, FPairs, FScore, *this};
     TSavingList FSaveList;
     TCatalog FCatalog;
     THeaderTexts FHeader;

@@ -1,5 +1,5 @@
 #include "catalog/catalog.h"
-#include "catalog/catalogsync.h"
+#include "tournament/catalogsync.h"
 #include "model/textfile.h"
 #include "tournament/turnir.h"
 #include "support/locale.h"

@@ -341,7 +341,8 @@ std::vector<int> ReferenceTableAssignment(const TCostMatrix& cost)
 
 QStringList ReferenceMakePairs(TTurnir& t)
 {
-    TPairMaker maker(t);
+    t.TourFinished.Value = 0;
+    TPairMaker maker(t.PairingContext());
     maker.Start();
     QStringList skipping;
     try {
