@@ -121,17 +121,24 @@ void TParticipants::Shuffle()
     FList.Sort();
     FList.RefreshItems();
     FList.FSortKey = 0;
+    FClickedKey = 0;
     FList.EndUpdate();
 }
 
 void TParticipants::ColumnClick(int column)
 {
     FList.BeginUpdate();
+    FList.FSortKey = FClickedKey;
+    FList.FSortDirection = FClickedDirection;
     FList.ColumnClick(column);
+    FClickedKey = FList.FSortKey;
+    FClickedDirection = FList.FSortDirection;
     SetTeamNumber();
     for (int i = 0; i < FList.RowCount(); ++i)
         FList.RowAs<TBrik>(i)->CatalogNumber = i + 1;
     CollectionToRowOrder();
+    FList.FSortKey = 1;
+    FList.FSortDirection = 1;
     FList.RefreshItems();
     FList.EndUpdate();
 }

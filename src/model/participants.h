@@ -52,7 +52,8 @@ public:
     int MoveDown(int row);
     // A uniformly random start order, numbered 1 … n.
     void Shuffle();
-    // Sorts by the clicked column (from 0) and makes the new order the start order.
+    // Sorts by the clicked column (from 0) and makes the new order the start order. A second
+    // click on the column the director clicked last reverses it, whatever moved since.
     void ColumnClick(int column);
     // Drops the participant: the receiver first forgets the fixed pairs that name it.
     void Delete(TBrik* brik);
@@ -74,4 +75,9 @@ private:
     TListView& FList;
     TAppHandle* FHandle;
     int FTeamCount = 1;
+    // The column the director sorted by last, and its direction. Between clicks the list
+    // itself stays ordered by start number, so that moves, refreshes and reports that sort
+    // it cannot leave a column for the next click to reverse.
+    int FClickedKey = 0;
+    int FClickedDirection = 1;
 };

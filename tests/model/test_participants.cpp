@@ -6,6 +6,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace {
@@ -145,6 +146,57 @@ TEST_F(ParticipantsTest, ClickingAColumnTwiceSortsDescending)
     // "Команда" and "Федерация" compare everything as equal: the order stays.
     Participants.ColumnClick(1);
     EXPECT_EQ(Rows(), QStringList({"1:Власов", "2:Борисов", "3:Антонов"}));
+}
+
+TEST(ParticipantsSortTest, MovesAndReportsLeaveTheClickedColumnAlone)
+{
+    // After a move (or a report that orders the list by number) the next click on "Номер"
+    // sorts ascending unless "Номер" was the column clicked last.
+    struct TCase
+    {
+        const char* Name;
+        int FirstClick; // -1: none
+        std::function<void(TParticipants&, TListView&)> Between;
+        QStringList Expected;
+    };
+    const std::vector<TCase> cases{
+        {"move on a new list", -1, [](TParticipants& p, TListView&) { p.MoveDown(0); },
+         {"1:Антонов", "2:Сидоров", "3:Петров"}},
+        {"move after sorting by name", 2, [](TParticipants& p, TListView&) { p.MoveUp(1); },
+         {"1:Петров", "2:Антонов", "3:Сидоров"}},
+        {"a report sorting by number", -1,
+         [](TParticipants&, TListView& l) {
+             l.FSortKey = 1;
+             l.Sort();
+         },
+         {"1:Сидоров", "2:Антонов", "3:Петров"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TListView list({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"});
+        TParticipants participants(list, nullptr);
+        list.FSortKey = 0;
+        for (const char* name : {"Сидоров", "Антонов", "Петров"}) {
+            auto brik = std::make_unique<TBrik>();
+            brik->FIO = name;
+            brik->CatalogNumber = list.Count() + 1;
+            list.AddData(std::move(brik));
+        }
+        const auto rows = [&list] {
+            QStringList rows;
+            for (int i = 0; i < list.RowCount(); ++i)
+                rows.append(QString::number(list.RowAs<TBrik>(i)->CatalogNumber) + ":" +
+                            list.RowAs<TBrik>(i)->FIO);
+            return rows;
+        };
+        if (c.FirstClick >= 0)
+            participants.ColumnClick(c.FirstClick);
+        c.Between(participants, list);
+        participants.ColumnClick(0);
+        EXPECT_EQ(rows(), c.Expected);
+        participants.ColumnClick(0);
+        EXPECT_EQ(rows().first(), "1:" + c.Expected.last().section(':', 1)) << "the second click reverses";
+    }
 }
 
 TEST_F(ParticipantsTest, ShufflingGivesStartNumbersOneToNInRowAndCollectionOrder)
