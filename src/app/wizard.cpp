@@ -61,10 +61,10 @@ TStepFM::TStepFM(TDialogService& dialogs, QWidget* parent) : QDialog(parent), FD
     bbCancel = new QPushButton("Отмена", this);
     bbBack = new QPushButton("<< Назад", this);
     bbForward = new QPushButton("Вперед >>", this);
-    // Enter in a field of a frame goes forward, never into the cancel question.
+    // Enter belongs to the step's fields (a catalog filter, a name): no button is the default,
+    // so typing never ends the wizard.
     for (QPushButton* button : {bbCancel, bbBack, bbForward})
         button->setAutoDefault(false);
-    bbForward->setDefault(true);
     connect(bbCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(bbBack, &QPushButton::clicked, this, [this] { done(mrBack); });
     connect(bbForward, &QPushButton::clicked, this, [this] { done(mrForward); });

@@ -217,6 +217,25 @@ TEST_F(NewTurnirWizard, BackOnTheFirstStepEndsWithoutTheCancelQuestion)
     EXPECT_TRUE(Form->Turnir().Header().Name.isEmpty()) << "nothing was confirmed with forward";
 }
 
+TEST_F(NewTurnirWizard, EnterInAFieldKeepsTheStep)
+{
+    Then([&] {
+        for (QPushButton* button : {Step().bbCancel, Step().bbBack, Step().bbForward})
+            EXPECT_FALSE(button->isDefault()) << qPrintable(button->text());
+        QLineEdit* field = Form->TurnirNameFRM->ledTurnirName;
+        field->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QApplication::sendEvent(field, &press);
+        }
+        EXPECT_TRUE(Step().isVisible());
+        EXPECT_EQ(Step().GetStepName(), "Название турнира");
+        Step().bbBack->click();
+    });
+    Form->miNewTurnir->trigger();
+    EXPECT_EQ(Script->Shown, QStringList({"Название турнира"}));
+}
+
 TEST_F(NewTurnirWizard, EscapeAsksAndNoKeepsTheStep)
 {
     Dialogs.Answers = {TAnswer::No, TAnswer::Yes};
