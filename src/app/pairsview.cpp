@@ -2,6 +2,7 @@
 
 #include "app/listmodel.h"
 #include "app/paireditdialog.h"
+#include "tournament/roundlifecycle.h"
 #include "tournament/turnir.h"
 
 #include <QMenu>
@@ -72,8 +73,21 @@ void TPairsView::pmScoreClick(int index)
     TPair* pair = SelectedPair();
     if (!pair || !pair->Active())
         return;
+    const int before = pair->FScore;
     pair->SetScore(index);
+    if (pair->FScore != before)
+        ResultChanged(*pair);
     RedrawPair();
+}
+
+void TPairsView::ResultChanged(TPair& pair)
+{
+    TRoundLifecycle rounds(FTurnir);
+    const bool reevaluate =
+        rounds.IsClosed(pair.Tour) &&
+        FDialogs.Ask(TRoundLifecycle::ReevaluateQuestion(pair.Tour), "Подтверждение", TButtons::YesNo) ==
+            TAnswer::Yes;
+    rounds.ResultChanged(pair, reevaluate);
 }
 
 void TPairsView::pmProhibitClick()
@@ -104,10 +118,11 @@ void TPairsView::lvDblClick()
     editor.setWindowTitle(QString::number(pair->Number));
     const QRect row = FView->visualRect(FView->currentIndex());
     editor.PlaceAt(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
+    const int scoreBefore = pair->FScore;
+    const TBrik* firstBefore = pair->First;
     if (editor.exec() != QDialog::Accepted)
         return;
-    for (TBrik* player : {pair->First, pair->Second})
-        if (player)
-            FTurnir.SetScorePlayer(player, pair);
+    if (pair->FScore != scoreBefore || pair->First != firstBefore)
+        ResultChanged(*pair);
     FTurnir.Pairs().RefreshAll();
 }

@@ -32,6 +32,8 @@ public:
 private:
     void ShowContextMenu(const QPoint& pos);
     void RedrawPair();
+    // Brings the standings in line with a changed result, asking first in a closed round.
+    void ResultChanged(TPair& pair);
 
     TTurnir& FTurnir;
     TDialogService& FDialogs;

@@ -21,6 +21,17 @@ QHash<const TBrik*, const TPlayer*> RecordsOfRound(const TShowPlayers& standings
     return records;
 }
 
+// What closing a round writes into a player's record: the points carried forward and the
+// points of the round. A free pair has no result: its player scores nothing.
+void FillRecord(TPlayer& record, const TPlayer* last, const TPair& pair, int tour)
+{
+    record.FOldPoints = tour == 1 || !last ? 0 : last->Points();
+    if (record.Player == pair.First)
+        record.FPoints = pair.Active() ? pair.Score1 : 0;
+    else
+        record.FPoints = pair.Score2;
+}
+
 } // namespace
 
 TRoundLifecycle::TRoundLifecycle(TTurnir& turnir) : FTurnir(turnir) {}
@@ -110,11 +121,10 @@ bool TRoundLifecycle::CloseTour()
     TShowPlayers& standings = FTurnir.Standings();
     const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
     std::vector<TPlayer*> made;
-    const auto record = [&](TBrik* player, double score) {
+    const auto record = [&](TBrik* player, const TPair& pair) {
         const TPlayer* last = before.value(player);
         auto next = std::make_unique<TPlayer>(&FTurnir, standings.Count(), player);
-        next->FOldPoints = n == 1 || !last ? 0 : last->Points();
-        next->FPoints = score;
+        FillRecord(*next, last, pair, n);
         next->Tour = n;
         next->Status = last ? last->Status : 0;
         made.push_back(next.get());
@@ -127,10 +137,9 @@ bool TRoundLifecycle::CloseTour()
         TPair* pair = pairs.RowAs<TPair>(row);
         if (!pair->First)
             continue;
-        // A free pair has no result: its player scores nothing.
-        record(pair->First, pair->Active() ? pair->Score1 : 0);
+        record(pair->First, *pair);
         if (pair->Second)
-            record(pair->Second, pair->Score2);
+            record(pair->Second, *pair);
     }
     const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
     for (TPlayer* player : made)
@@ -145,6 +154,59 @@ bool TRoundLifecycle::CloseTour()
     else
         SetTour(FTurnir.TabIndex());
     return true;
+}
+
+bool TRoundLifecycle::IsClosed(int tour) const
+{
+    if (tour < 1)
+        return false;
+    for (const TPlayer* record : TRecords<TPlayer>(FTurnir.Standings()))
+        if (record->Tour == tour)
+            return true;
+    return false;
+}
+
+QString TRoundLifecycle::ReevaluateQuestion(int tour)
+{
+    const QString n = QString::number(tour);
+    return "Тур " + n + " уже закончен. Пересчитать положение после тура " + n + " и следующих туров?";
+}
+
+void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
+{
+    if (!reevaluate || !IsClosed(pair.Tour)) {
+        for (TBrik* player : {pair.First, pair.Second})
+            if (player)
+                FTurnir.SetScorePlayer(player, &pair);
+        return;
+    }
+    TShowPairs& pairs = FTurnir.Pairs();
+    TShowPlayers& standings = FTurnir.Standings();
+    standings.BeginUpdate();
+    for (int n = pair.Tour; IsClosed(n); ++n) {
+        QHash<const TBrik*, const TPair*> pairOf;
+        for (const TPair* p : TRecords<TPair>(pairs))
+            if (p->Tour == n)
+                for (const TBrik* player : {p->First, p->Second})
+                    if (player && !pairOf.contains(player))
+                        pairOf.insert(player, p);
+        const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
+        // Every record of the round has its points before any is evaluated, as in closing.
+        std::vector<TPlayer*> round;
+        for (TPlayer* record : TRecords<TPlayer>(standings)) {
+            if (record->Tour != n)
+                continue;
+            if (const TPair* p = pairOf.value(record->Player))
+                FillRecord(*record, before.value(record->Player), *p, n);
+            round.push_back(record);
+        }
+        const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
+        for (TPlayer* record : round)
+            evaluation.CalculatePlayer2(*record, nullptr);
+        FTurnir.StandingsOps().SortAndNumerate(n);
+    }
+    standings.EndUpdate();
+    FTurnir.SortAndNumerate();
 }
 
 QString TRoundLifecycle::CancelQuestion() const

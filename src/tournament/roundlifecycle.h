@@ -5,6 +5,7 @@
 #include <QString>
 #include <random>
 
+class TPair;
 class TTurnir;
 
 // The test results of the "(Тест)" menu, by the position of their items.
@@ -41,6 +42,16 @@ public:
     // record is evaluated; the next round opens (after the last one, "Final" shows). False,
     // with nothing recorded, when the round cannot be closed.
     bool CloseTour();
+
+    // A round is closed once it has standings records.
+    bool IsClosed(int tour) const;
+    // Asked when a result of closed round `tour` changes.
+    static QString ReevaluateQuestion(int tour);
+    // A result of the pair's round changed. When the round is closed, `reevaluate` makes the
+    // records of that round and of every later closed round again as closing them would
+    // (points carried forward, tiebreaks, places); without it only the round's records of the
+    // pair's players take their points. Pairs made for later rounds stay as they are.
+    void ResultChanged(TPair& pair, bool reevaluate);
 
     // "Вы уверены что хотите отменить n-й тур ?"
     QString CancelQuestion() const;

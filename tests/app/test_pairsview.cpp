@@ -273,6 +273,33 @@ TEST_F(PairsViewTest, AcceptingInAClosedRoundGivesTheRecordsTheirNewPoints)
     EXPECT_EQ(S.Record(P[1], 1)->FPoints, 1);
 }
 
+TEST_F(PairsViewTest, AResultChangedInAClosedRoundAsksOnceWhetherToReevaluate)
+{
+    Open->SetScore(T::Win40);
+    S.Close(1);
+    S.Turnir.SelectTab(0);
+    for (TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+        S.Dialogs.Questions.clear();
+        S.Dialogs.Answers = {answer};
+        Select(Open);
+        QMenu menu;
+        View.FillContextMenu(menu);
+        menu.actions()[(answer == TAnswer::No ? T::Loss04 : T::Draw33) + 1]->trigger();
+        ASSERT_EQ(S.Dialogs.Questions.size(), 1);
+        EXPECT_EQ(S.Dialogs.Questions[0].Text,
+                  "Тур 1 уже закончен. Пересчитать положение после тура 1 и следующих туров?");
+        EXPECT_EQ(S.Dialogs.Questions[0].Caption, "Подтверждение");
+        // Either way the round's own records take the new points.
+        EXPECT_EQ(S.Record(P[0], 1)->FPoints, answer == TAnswer::No ? 0 : 0.5);
+    }
+    S.Dialogs.Questions.clear();
+    Select(Game);
+    QMenu menu;
+    View.FillContextMenu(menu);
+    menu.actions()[T::Win42 + 1]->trigger();
+    EXPECT_TRUE(S.Dialogs.Questions.isEmpty()) << "the same result again changes nothing";
+}
+
 TEST_F(PairsViewTest, ADoubleClickWithoutSelectionDoesNothing)
 {
     View.lv()->clearSelection();

@@ -31,14 +31,15 @@ protected:
         return count;
     }
     // Round n paired 1-2, 3-4 with the given results, then closed.
-    void PlayRound(int n, int first, int second)
+    static void PlayRound(T& s, const std::vector<TBrik*>& p, int n, int first, int second)
     {
-        Turnir().TourFinished.Value = 0; // as making the pairs does
-        S.Game(n, P[0], P[1], first);
-        S.Game(n, P[2], P[3], second);
-        Turnir().Pairs().RefreshAll();
-        ASSERT_TRUE(Rounds().CloseTour()) << n;
+        s.Turnir.TourFinished.Value = 0; // as making the pairs does
+        s.Game(n, p[0], p[1], first);
+        s.Game(n, p[2], p[3], second);
+        s.Turnir.Pairs().RefreshAll();
+        ASSERT_TRUE(TRoundLifecycle(s.Turnir).CloseTour()) << n;
     }
+    void PlayRound(int n, int first, int second) { PlayRound(S, P, n, first, second); }
 
     T S{3};
     std::vector<TBrik*> P;
@@ -257,6 +258,64 @@ TEST_F(RoundLifecycleTest, SetScorePlayerChangesOnlyTheRecordOfAClosedRound)
     TPair* open = S.Game(3, P[0], P[1], T::Win40);
     Turnir().SetScorePlayer(P[0], open);
     EXPECT_EQ(RecordsOf(3), 0);
+}
+
+TEST_F(RoundLifecycleTest, AChangedResultOfAClosedRoundReevaluatesItAndTheLaterRounds)
+{
+    Rounds().StartTurnir();
+    PlayRound(1, T::Win41, T::Win40);
+    PlayRound(2, T::Win40, T::Draw33);
+    S.Game(3, P[0], P[2], T::Win40); // a later round paired, not closed: it stays
+    EXPECT_TRUE(Rounds().IsClosed(1));
+    EXPECT_FALSE(Rounds().IsClosed(3));
+    EXPECT_EQ(TRoundLifecycle::ReevaluateQuestion(1),
+              "Тур 1 уже закончен. Пересчитать положение после тура 1 и следующих туров?");
+
+    // The same tournament with the first game of round 1 lost from the start.
+    T reference{3};
+    std::vector<TBrik*> q;
+    for (const char* name : {"Антонов", "Борисов", "Васильев", "Григорьев"})
+        q.push_back(reference.Add(name));
+    TRoundLifecycle(reference.Turnir).StartTurnir();
+    PlayRound(reference, q, 1, T::Loss14, T::Win40);
+    PlayRound(reference, q, 2, T::Win40, T::Draw33);
+
+    TPair* changed = Turnir().Pairs().ItemAs<TPair>(0);
+    ASSERT_EQ(changed->Tour, 1);
+    changed->SetScore(T::Loss14);
+    Rounds().ResultChanged(*changed, true);
+    for (int round : {1, 2})
+        for (size_t i = 0; i < P.size(); ++i) {
+            SCOPED_TRACE(std::to_string(round) + " " + std::to_string(i));
+            const TPlayer* mine = S.Record(P[i], round);
+            const TPlayer* theirs = reference.Record(q[i], round);
+            EXPECT_EQ(mine->FPoints, theirs->FPoints);
+            EXPECT_EQ(mine->FOldPoints, theirs->FOldPoints);
+            EXPECT_EQ(mine->KB, theirs->KB);
+            EXPECT_EQ(mine->ZB, theirs->ZB);
+            EXPECT_EQ(mine->DS, theirs->DS);
+        }
+    for (int round : {1, 2}) {
+        reference.Turnir.StandingsOps().SortAndNumerate(round);
+        Turnir().StandingsOps().SortAndNumerate(round);
+        for (size_t i = 0; i < P.size(); ++i)
+            EXPECT_EQ(S.Record(P[i], round)->Ranking, reference.Record(q[i], round)->Ranking) << round;
+    }
+    EXPECT_EQ(RecordsOf(3), 0);
+    EXPECT_EQ(Turnir().Pairs().Count(), 5) << "the pairs of round 3 stay";
+}
+
+TEST_F(RoundLifecycleTest, DecliningTheReevaluationChangesOnlyThatRoundsRecords)
+{
+    Rounds().StartTurnir();
+    PlayRound(1, T::Win41, T::Win40);
+    PlayRound(2, T::Win40, T::Win40);
+    TPair* changed = Turnir().Pairs().ItemAs<TPair>(0);
+    changed->SetScore(T::Loss04);
+    Rounds().ResultChanged(*changed, false);
+    EXPECT_EQ(S.Record(P[0], 1)->FPoints, 0);
+    EXPECT_EQ(S.Record(P[1], 1)->FPoints, 1);
+    EXPECT_EQ(S.Record(P[0], 2)->FOldPoints, 1) << "later totals stay";
 }
 
 struct TTestCase
