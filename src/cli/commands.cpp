@@ -1,6 +1,6 @@
 #include "cli/commands.h"
 
-#include "cli/arguments.h"
+#include "cli/console.h"
 
 #include "tournament/turnir.h"
 
@@ -8,26 +8,23 @@
 
 namespace {
 
-const char* const CliUsage =
-    "usage: rondella-cli COMMAND [ARGS]   (rondella-cli COMMAND --help for each; --version)\n"
-    "commands:\n"
-    "  new FILE --catalog CATALOG ...   a new tournament with participants from a catalog\n"
-    "  start FILE                       start the tournament\n"
-    "  pair FILE [--report]             pair the current round\n"
-    "  results FILE --test MODE|--from TESTFILE   results for the current round\n"
-    "  close FILE                       close the current round\n"
-    "  cancel FILE                      cancel the last round\n"
-    "  absent FILE NUMBER [--off]       a participant absent from the next round\n"
-    "  forbid FILE A [B] --round R      a forbidden pair\n"
-    "  force FILE A [B] --round R       a forced pair\n"
-    "  pairs FILE [--round N]           the pairs of a round\n"
-    "  standings FILE [--round N]       the standings after a round\n"
-    "  info FILE                        the stored values, the scoring system and the list sizes\n"
-    "  demo DIR [--players N] ...       a whole tournament with random results\n"
-    "  html FILE                        the HTML site, under report/ in the working folder\n"
-    "  pdf FILE --report NAME [--round N]    a report as a PDF file in the working folder\n"
-    "  docx FILE --report NAME [--round N]   a report as a Word document in the working folder\n"
-    "  export-catalog FILE CATALOG      the final ratings written into a catalog file\n";
+const TCommand* const Commands[] = {
+    &NewCommand,    &StartCommand,  &PairCommand,  &ResultsCommand, &CloseCommand,        &CancelCommand,
+    &AbsentCommand, &ForbidCommand, &ForceCommand, &PairsCommand,   &StandingsCommand,    &InfoCommand,
+    &DemoCommand,   &HtmlCommand,   &PdfCommand,   &DocxCommand,    &ExportCatalogCommand};
+
+QString CliUsage()
+{
+    constexpr int width = 34;
+    QString text = "usage: rondella-cli COMMAND [ARGS]   (rondella-cli COMMAND --help for each; --version)\n"
+                   "commands:\n";
+    for (const TCommand* command : Commands) {
+        const QString brief = "  " + command->Brief();
+        text += (brief.size() < width ? brief.leftJustified(width) : brief + "\n" + QString(width, ' ')) +
+                " " + command->Text.section('\n', 0, 0) + "\n";
+    }
+    return text;
+}
 
 int PairsPerRound(TTurnir& turnir, QTextStream& out)
 {
@@ -43,15 +40,11 @@ int PairsPerRound(TTurnir& turnir, QTextStream& out)
     return 0;
 }
 
-int Info(const QStringList& args)
+int Info(const TCommandLine& line)
 {
-    if (args.size() != 1 || args[0] == "--help") {
-        (args.value(0) == "--help" ? Out() : Err()) << "usage: rondella-cli info FILE\n";
-        return args.value(0) == "--help" ? ExitOk : ExitUsage;
-    }
     TConsoleDialogs dialogs;
     TTurnir turnir(&dialogs);
-    if (!turnir.LoadTurnir(args[0]))
+    if (!turnir.LoadTurnir(line.Words()[0]))
         return ExitData;
     QTextStream& out = Out();
     for (const TSavingList::TItem& item : turnir.SaveList().Items()) {
@@ -69,30 +62,46 @@ int Info(const QStringList& args)
 
 } // namespace
 
+const TCommand InfoCommand{
+    "info",
+    "FILE",
+    "the stored values, the scoring system and the list sizes\n"
+    "the numbers of participants, forbidden and forced pairs, and the pairs and standings records\n"
+    "of each round",
+    {},
+    Info};
+
+int Version()
+{
+    Out() << "rondella-cli " << RONDELLA_VERSION << "\n";
+    return ExitOk;
+}
+
 int RunCommand(const QStringList& args)
 {
-    if (args.isEmpty()) {
-        Err() << CliUsage;
+    // Everything after the command's name is the command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    parser.addOption(QCommandLineOption(QStringList{"h", "help"}));
+    parser.addOption(QCommandLineOption("version"));
+    if (!parser.parse(QStringList{"rondella-cli"} + args)) {
+        Err() << "rondella-cli: " << parser.errorText() << "\n" << CliUsage();
         return ExitUsage;
     }
-    const QString command = args[0];
-    const QStringList rest = args.mid(1);
-    if (command == "--help" || command == "help") {
-        Out() << CliUsage;
+    const QStringList words = parser.positionalArguments();
+    if (parser.isSet("help") || words.value(0) == "help") {
+        Out() << CliUsage();
         return ExitOk;
     }
-    if (command == "--version") {
-        Out() << "rondella-cli " << RONDELLA_VERSION << "\n";
-        return ExitOk;
+    if (parser.isSet("version"))
+        return Version();
+    if (words.isEmpty()) {
+        Err() << CliUsage();
+        return ExitUsage;
     }
-    static const QMap<QString, int (*)(const QStringList&)> commands = {
-        {"new", New},     {"start", Start},   {"pair", Pair},           {"results", Results},
-        {"close", Close}, {"cancel", Cancel}, {"absent", Absent},       {"forbid", Forbid},
-        {"force", Force}, {"pairs", Pairs},   {"standings", Standings}, {"info", Info},
-        {"demo", Demo},   {"html", Html},     {"pdf", Pdf},             {"docx", Docx},
-        {"export-catalog", ExportCatalog}};
-    if (const auto found = commands.find(command); found != commands.end())
-        return (*found)(rest);
-    Err() << "rondella-cli: unknown command " << command << "\n" << CliUsage;
+    for (const TCommand* command : Commands)
+        if (command->Name == words[0])
+            return TCommandLine(*command).Run(words.mid(1));
+    Err() << "rondella-cli: unknown command " << words[0] << "\n" << CliUsage();
     return ExitUsage;
 }

@@ -10,12 +10,6 @@
 
 namespace {
 
-const char* const DemoUsage =
-    "usage: rondella-cli demo DIR [--players N] [--rounds R] [--seed S] [--system NAME] [--rule K]\n"
-    "  plays a tournament of N made-up players (16) over R rounds (7) with random results from\n"
-    "  the seed (from the clock when none is given) under the scoring system NAME (\"Стандарт\")\n"
-    "  and the pairing rule K (0), writes it into DIR and prints the final standings\n";
-
 // What the demo leaves in its folder.
 // The tournament file, then the documents and the HTML site beside it.
 bool WriteDemo(TSession& session, const QDir& dir)
@@ -29,27 +23,17 @@ bool WriteDemo(TSession& session, const QDir& dir)
     return reports.Ok;
 }
 
-} // namespace
-
-int Demo(const QStringList& args)
+int Demo(const TCommandLine& line)
 {
-    TArguments arguments(args, {"--players", "--rounds", "--seed", "--system", "--rule"});
     TDemoOptions options;
-    options.Seed = unsigned(QDateTime::currentMSecsSinceEpoch() % std::numeric_limits<int>::max());
-    int seed = int(options.Seed);
-    arguments.Integer("--players", options.Players, 2, 2000);
-    if (arguments.Error.isEmpty())
-        arguments.Integer("--rounds", options.Rounds, 1, 99);
-    if (arguments.Error.isEmpty())
-        arguments.Integer("--seed", seed, 0, std::numeric_limits<int>::max());
-    if (arguments.Error.isEmpty())
-        arguments.Integer("--rule", options.Rule, 0, 2);
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("demo", DemoUsage, arguments);
-    options.Seed = unsigned(seed);
-    options.System = arguments.Value("--system");
+    options.Players = line.Number("players", options.Players);
+    options.Rounds = line.Number("rounds", options.Rounds);
+    options.Seed = unsigned(
+        line.Number("seed", int(QDateTime::currentMSecsSinceEpoch() % std::numeric_limits<int>::max())));
+    options.System = line.Value("system");
+    options.Rule = line.Number("rule", options.Rule);
 
-    const QDir dir(arguments.Words[0]);
+    const QDir dir(line.Words()[0]);
     if (!QDir().mkpath(dir.path()))
         return Failure("demo", "cannot make the folder " + dir.path());
     TSession session("demo", dir.absoluteFilePath("demo.sav"));
@@ -73,3 +57,18 @@ int Demo(const QStringList& args)
           << "Seed: " << options.Seed << "\r\n";
     return ExitOk;
 }
+
+} // namespace
+
+const TCommand DemoCommand{
+    "demo",
+    "DIR",
+    "a whole tournament with random results\n"
+    "plays a tournament of made-up players, writes it into DIR and prints the final standings",
+    {Number("players", "N", 2, 2000, "the number of players (16)"),
+     Number("rounds", "R", 1, 99, "the number of rounds (7)"),
+     Number("seed", "S", 0, std::numeric_limits<int>::max(),
+            "the seed of the results (default: from the clock)"),
+     Valued("system", "NAME", "the scoring system (\"Стандарт\")"),
+     Number("rule", "K", 0, 2, "the pairing rule: 0 first-second, 1 first-last, 2 first-middle (0)")},
+    Demo};

@@ -12,33 +12,6 @@ namespace {
 
 const QStringList ReportNames = {"players", "standings", "tables", "results", "crosstable", "protocols"};
 
-QString DocumentUsage(const QString& command)
-{
-    return QString(
-               "usage: rondella-cli %1 FILE --report players|standings|tables|results|crosstable|protocols"
-               " [--round N]\n"
-               "  writes the report as a %2 file into the working folder and prints its path:\n"
-               "    players     the participants list\n"
-               "    standings   the standings after round N (default: the last tab)\n"
-               "    tables      the use of tables\n"
-               "    results     the results by round\n"
-               "    crosstable  the cross table\n"
-               "    protocols   the game protocols of round N (default: the last round with pairs)\n")
-        .arg(command, command == "pdf" ? "PDF" : "Word (.docx)");
-}
-
-// The report and round asked for; Error says what is wrong with them.
-void CheckReport(TArguments& arguments, int round)
-{
-    const QString report = arguments.Value("--report");
-    if (!arguments.Error.isEmpty())
-        return;
-    if (!ReportNames.contains(report))
-        arguments.Error = "--report names one of " + ReportNames.join(", ");
-    else if (round >= 0 && report != "standings" && report != "protocols")
-        arguments.Error = "--round applies to standings and protocols only";
-}
-
 // A table built for the preview window, exported as its "Печатать" does, named after it.
 bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const TReportTable& table,
                 const QString& folder, const QString& path)
@@ -49,21 +22,18 @@ bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const T
     return PreviewPdfReport(title, *list, turnir.Dialogs(), path);
 }
 
-int Document(const QString& command, TReportMode mode, const QStringList& args)
+int Document(const TCommandLine& line, TReportMode mode)
 {
-    TArguments arguments(args, {"--report", "--round"});
-    int round = -1;
-    arguments.Integer("--round", round, 1, 1000);
-    CheckReport(arguments, round);
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage(command, DocumentUsage(command), arguments);
-    TSession session(command, arguments.Words[0]);
+    const QString report = line.Value("report");
+    int round = line.Number("round", -1);
+    if (round >= 0 && report != "standings" && report != "protocols")
+        return line.Wrong("--round applies to standings and protocols only");
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     LayOutLists(turnir, ReportViewWidth);
 
-    const QString report = arguments.Value("--report");
     const QString folder = QDir::currentPath();
     const QString extension = mode == rmWord ? ".docx" : ".pdf";
     const TReportTarget target{mode, folder, nullptr};
@@ -106,14 +76,33 @@ int Document(const QString& command, TReportMode mode, const QStringList& args)
     return ExitOk;
 }
 
+int Pdf(const TCommandLine& line)
+{
+    return Document(line, rmPDF);
+}
+
+int Docx(const TCommandLine& line)
+{
+    return Document(line, rmWord);
+}
+
+const QList<TOption> DocumentOptions = {
+    Choice("report", ReportNames,
+           "players     the participants list\n"
+           "standings   the standings after round N (default: the last tab)\n"
+           "tables      the use of tables\n"
+           "results     the results by round\n"
+           "crosstable  the cross table\n"
+           "protocols   the game protocols of round N (default: the last round with pairs)")
+        .Required(),
+    Number("round", "N", 1, 1000, "the round of the standings or the protocols")};
+
 } // namespace
 
-int Pdf(const QStringList& args)
-{
-    return Document("pdf", rmPDF, args);
-}
+const TCommand PdfCommand{"pdf", "FILE",
+                          "a report as a PDF file in the working folder\nprints the file's path",
+                          DocumentOptions, Pdf};
 
-int Docx(const QStringList& args)
-{
-    return Document("docx", rmWord, args);
-}
+const TCommand DocxCommand{
+    "docx", "FILE", "a report as a Word document (.docx) in the working folder\nprints the file's path",
+    DocumentOptions, Docx};

@@ -27,30 +27,14 @@ public:
     QStringList Texts;
 };
 
-const char* const ExportUsage =
-    "usage: rondella-cli export-catalog FILE CATALOG\n"
-    "  writes the final standings' new rating coefficients of the tournament FILE into the\n"
-    "  catalog file CATALOG (made when missing): players of the catalog are updated by name,\n"
-    "  the others added; every rating becomes the new one, the catalog ordered by it\n";
-
-} // namespace
-
-int ExportCatalog(const QStringList& args)
+int ExportCatalog(const TCommandLine& line)
 {
     QTextStream out(stdout);
     QTextStream err(stderr);
-    if (args.value(0) == "--help") {
-        out << ExportUsage;
-        return ExitOk;
-    }
-    if (args.size() != 2 || args[0].startsWith("--") || args[1].startsWith("--")) {
-        err << ExportUsage;
-        return ExitUsage;
-    }
-
+    const QString catalog = line.Words()[1];
     TKeptMessages messages;
     TTurnir turnir(&messages);
-    if (!turnir.LoadTurnir(args[0])) {
+    if (!turnir.LoadTurnir(line.Words()[0])) {
         err << messages.Texts.join('\n') << "\n";
         return ExitData;
     }
@@ -68,12 +52,24 @@ int ExportCatalog(const QStringList& args)
 
     messages.Texts.clear();
     TCatalogExport exporter(messages, [](TNewCatalog&, const QString&) { return true; });
-    const bool written = exporter.TryCatalogExport(args[1], StandingsPlayers(turnir.Standings()));
+    const bool written = exporter.TryCatalogExport(catalog, StandingsPlayers(turnir.Standings()));
     if (!written) {
         err << messages.Texts.join('\n') << "\n";
         return ExitData;
     }
-    out << messages.Texts.join('\n') << ": " << args[1] << "\n"
+    out << messages.Texts.join('\n') << ": " << catalog << "\n"
         << TCatalogExport::CountsText(exporter.Counts()) << "\n";
     return ExitOk;
 }
+
+} // namespace
+
+const TCommand ExportCatalogCommand{
+    "export-catalog",
+    "FILE CATALOG",
+    "the final ratings written into a catalog file\n"
+    "the final standings' new rating coefficients of the tournament FILE written into the catalog\n"
+    "file CATALOG (made when missing): players of the catalog are updated by name, the others added;\n"
+    "every rating becomes the new one, the catalog ordered by it",
+    {},
+    ExportCatalog};

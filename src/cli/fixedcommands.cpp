@@ -4,33 +4,30 @@
 
 namespace {
 
-int FixedPair(const QString& command, const QStringList& args, bool forbidden)
+// A participant by start number, or none.
+TBrik* ParticipantOf(TTurnir& turnir, const QString& number)
 {
-    const QString usage = QString("usage: rondella-cli %1 FILE A [B] --round R\n"
-                                  "  %2 participants A and B (start numbers) in round R; without B, %3\n")
-                              .arg(command, forbidden ? "forbids the pair of" : "forces the pair of",
-                                   forbidden ? "forbids A the bye" : "gives A the bye");
-    TArguments arguments(args, {"--round"});
-    int round = 0;
-    arguments.Integer("--round", round, 1, 1000);
-    if (arguments.Error.isEmpty() && !arguments.Has("--round"))
-        arguments.Error = "--round is needed";
-    const int count = int(arguments.Words.size());
-    if (arguments.Help() || !arguments.Error.isEmpty() || count < 2 || count > 3)
-        return Usage(command, usage, arguments);
+    bool ok = false;
+    const int n = number.toInt(&ok);
+    return ok ? static_cast<TBrik*>(turnir.Players().DataOfID(n)) : nullptr;
+}
 
-    TSession session(command, arguments.Words[0]);
+int FixedPair(const TCommandLine& line, bool forbidden)
+{
+    const QStringList words = line.Words();
+    const int round = line.Number("round", 0);
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     if (round > turnir.Setup.TourCount)
         return session.Fail(QString("the tournament has %1 rounds").arg(turnir.Setup.TourCount));
-    TBrik* first = ParticipantOf(turnir, arguments.Words[1]);
-    TBrik* second = count == 3 ? ParticipantOf(turnir, arguments.Words[2]) : nullptr;
+    TBrik* first = ParticipantOf(turnir, words[1]);
+    TBrik* second = words.size() == 3 ? ParticipantOf(turnir, words[2]) : nullptr;
     if (!first)
-        return session.Fail("no participant " + arguments.Words[1]);
-    if (count == 3 && !second)
-        return session.Fail("no participant " + arguments.Words[2]);
+        return session.Fail("no participant " + words[1]);
+    if (words.size() == 3 && !second)
+        return session.Fail("no participant " + words[2]);
     if (first == second)
         return session.Fail("a player cannot play himself");
     TListView& list = forbidden ? turnir.ProhibitPairs() : turnir.ForcedPairs();
@@ -42,43 +39,64 @@ int FixedPair(const QString& command, const QStringList& args, bool forbidden)
     return session.Save() ? ExitOk : ExitData;
 }
 
-} // namespace
-
-int Forbid(const QStringList& args)
+int Forbid(const TCommandLine& line)
 {
-    return FixedPair("forbid", args, true);
+    return FixedPair(line, true);
 }
 
-int Force(const QStringList& args)
+int Force(const TCommandLine& line)
 {
-    return FixedPair("force", args, false);
+    return FixedPair(line, false);
 }
 
-int Absent(const QStringList& args)
+int Absent(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli absent FILE NUMBER [--off]\n"
-        "  sets (--off: clears) \"Отсутствует\" on the participant's record of the last closed\n"
-        "  round: the next pairing gives him a free pair\n";
-    const TArguments arguments(args, {}, {"--off"});
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 2)
-        return Usage("absent", usage, arguments);
-    TSession session("absent", arguments.Words[0]);
+    const QString number = line.Words()[1];
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int round = LastClosedRound(turnir);
     if (round < 0)
         return session.Fail("the tournament has not started");
-    TBrik* player = ParticipantOf(turnir, arguments.Words[1]);
+    TBrik* player = ParticipantOf(turnir, number);
     if (!player)
-        return session.Fail("no participant " + arguments.Words[1]);
+        return session.Fail("no participant " + number);
     TPlayer* record = turnir.Standings().GetPlayerByTour(player, round);
     if (!record)
-        return session.Fail(
-            QString("participant %1 has no record of round %2").arg(arguments.Words[1]).arg(round));
-    const int status = arguments.Has("--off") ? 0 : 1;
+        return session.Fail(QString("participant %1 has no record of round %2").arg(number).arg(round));
+    const int status = line.IsSet("off") ? 0 : 1;
     if (record->Status != status)
         turnir.StandingsOps().ToggleAbsent(*record);
     return session.Save() ? ExitOk : ExitData;
 }
+
+const TOption FixedRound = Number("round", "R", 1, 1000, "the round").Required();
+
+} // namespace
+
+const TCommand ForbidCommand{
+    "forbid",
+    "FILE A [B]",
+    "a forbidden pair\n"
+    "forbids the pair of participants A and B (start numbers) in round R; without B, forbids A\n"
+    "the bye",
+    {FixedRound},
+    Forbid};
+
+const TCommand ForceCommand{
+    "force",
+    "FILE A [B]",
+    "a forced pair\n"
+    "forces the pair of participants A and B (start numbers) in round R; without B, gives A the bye",
+    {FixedRound},
+    Force};
+
+const TCommand AbsentCommand{
+    "absent",
+    "FILE NUMBER",
+    "a participant absent from the next round\n"
+    "\"Отсутствует\" on the participant's record of the last closed round: the next pairing gives\n"
+    "him a free pair",
+    {Switch("off", "clears it")},
+    Absent};

@@ -9,15 +9,6 @@
 
 namespace {
 
-const char* const NewUsage =
-    "usage: rondella-cli new FILE --catalog CATALOG [--players all|N|LIST] [--name TEXT] [--date DATE]\n"
-    "                        [--rounds R] [--rule 0|1|2] [--system NAME|INDEX] [--tables T]\n"
-    "  a new tournament file (an existing file is not overwritten) whose participants are the\n"
-    "  players of CATALOG: all of them (the default), the first N, or the entries LIST (entry\n"
-    "  numbers separated by commas). DATE is DD.MM.YYYY or YYYY-MM-DD; R rounds (11), pairing\n"
-    "  rule 0 first-second, 1 first-last, 2 first-middle (0); the scoring system by name or\n"
-    "  index (0: \"Стандарт\"); T tables (10)\n";
-
 // The catalog entries to enter, in the order given; an empty list for an unusable choice.
 std::vector<TBrik*> ChosenEntries(const TListView& catalog, const QString& choice, QString& error)
 {
@@ -59,35 +50,24 @@ QDate DateOf(const QString& text)
     return QDate();
 }
 
-} // namespace
-
-int New(const QStringList& args)
+int New(const TCommandLine& line)
 {
-    TArguments arguments(
-        args, {"--catalog", "--players", "--name", "--date", "--rounds", "--rule", "--system", "--tables"});
-    TTurnirSetup setup;
-    setup.TourCount = 11;
-    if (arguments.Error.isEmpty() && !arguments.Has("--catalog"))
-        arguments.Error = "--catalog is needed";
-    if (arguments.Error.isEmpty() && arguments.Has("--date") && !DateOf(arguments.Value("--date")).isValid())
-        arguments.Error = "--date is DD.MM.YYYY or YYYY-MM-DD";
+    if (line.IsSet("date") && !DateOf(line.Value("date")).isValid())
+        return line.Wrong("--date is DD.MM.YYYY or YYYY-MM-DD");
     bool isCount = false;
-    if (arguments.Error.isEmpty() && arguments.Value("--players").toInt(&isCount) < 1 && isCount)
-        arguments.Error = "--players N is at least 1";
-    for (const auto& [option, value, low, high] :
-         {std::tuple{"--rounds", &setup.TourCount, 1, 99}, std::tuple{"--rule", &setup.PairSystem, 0, 2},
-          std::tuple{"--tables", &setup.TableCount, 1, 300}})
-        if (arguments.Error.isEmpty())
-            arguments.Integer(option, *value, low, high);
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("new", NewUsage, arguments);
+    if (line.Value("players").toInt(&isCount) < 1 && isCount)
+        return line.Wrong("--players N is at least 1");
+    TTurnirSetup setup;
+    setup.TourCount = line.Number("rounds", setup.TourCount);
+    setup.PairSystem = line.Number("rule", setup.PairSystem);
+    setup.TableCount = line.Number("tables", setup.TableCount);
 
-    TSession session("new", arguments.Words[0]);
+    TSession session(line);
     if (QFileInfo::exists(session.FileName))
         return session.Fail(session.FileName + " exists already");
     TTurnir& turnir = session.Turnir;
     TScoreSystems& score = turnir.Score();
-    const QString system = arguments.Value("--system", "0");
+    const QString system = line.Value("system", "0");
     bool isIndex = false;
     const int index = system.toInt(&isIndex);
     const int chosen = isIndex ? index : int(score.SystemNames().indexOf(system));
@@ -95,23 +75,42 @@ int New(const QStringList& args)
         return session.Fail("no scoring system " + system + "; there are: " + score.SystemNames().join(", "));
     score.cbScoreClick(chosen);
 
-    if (!turnir.Catalog().LoadCatalog(arguments.Value("--catalog")))
+    if (!turnir.Catalog().LoadCatalog(line.Value("catalog")))
         return ExitData;
     QString error;
     const std::vector<TBrik*> entries =
-        ChosenEntries(turnir.Catalog().List(), arguments.Value("--players", "all"), error);
+        ChosenEntries(turnir.Catalog().List(), line.Value("players", "all"), error);
     if (!error.isEmpty())
         return session.Fail(error);
     for (TBrik* entry : entries)
         if (!turnir.Catalog().SetChecked(entry, true))
             return session.Fail("cannot enter " + entry->FIO + "; nothing saved");
 
-    setup.Name = arguments.Value("--name", QFileInfo(session.FileName).completeBaseName());
-    if (arguments.Has("--date"))
-        setup.Date = QDateTime(DateOf(arguments.Value("--date")), QTime());
+    setup.Name = line.Value("name", QFileInfo(session.FileName).completeBaseName());
+    if (line.IsSet("date"))
+        setup.Date = QDateTime(DateOf(line.Value("date")), QTime());
     turnir.Setup = setup;
     turnir.TurnirNameOK();
     turnir.TypeOK();
     turnir.PlayersOK();
     return session.Save() ? ExitOk : ExitData;
 }
+
+} // namespace
+
+const TCommand NewCommand{
+    "new",
+    "FILE",
+    "a new tournament with participants from a catalog\n"
+    "(an existing FILE is not overwritten)",
+    {Valued("catalog", "CATALOG", "the catalog of the players").Required(),
+     Valued("players", "all|N|LIST",
+            "all players of the catalog (the default), the first N, or the entries LIST (entry\n"
+            "numbers separated by commas)"),
+     Valued("name", "TEXT", "the tournament's name (default: the file's name)"),
+     Valued("date", "DATE", "the tournament's date, DD.MM.YYYY or YYYY-MM-DD"),
+     Number("rounds", "R", 1, 99, "the number of rounds (11)"),
+     Number("rule", "0|1|2", 0, 2, "the pairing rule: 0 first-second, 1 first-last, 2 first-middle (0)"),
+     Valued("system", "NAME|INDEX", "the scoring system by name or index (0: \"Стандарт\")"),
+     Number("tables", "T", 1, 300, "the number of tables (10)")},
+    New};

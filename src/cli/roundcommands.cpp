@@ -16,16 +16,11 @@ int RoundsPairs(const TTurnir& turnir, int round)
     return count;
 }
 
-} // namespace
+const QStringList TestModes = {"first", "random", "last", "draws"};
 
-int Start(const QStringList& args)
+int Start(const TCommandLine& line)
 {
-    const QString usage = "usage: rondella-cli start FILE\n"
-                          "  \"Начать турнир\": every participant's start record; round 1 opens\n";
-    const TArguments arguments(args, {});
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("start", usage, arguments);
-    TSession session("start", arguments.Words[0]);
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -36,14 +31,9 @@ int Start(const QStringList& args)
     return session.Save() ? ExitOk : ExitData;
 }
 
-int Pair(const QStringList& args)
+int Pair(const TCommandLine& line)
 {
-    const QString usage = "usage: rondella-cli pair FILE [--report]\n"
-                          "  \"Создать пары\" for the current round; --report prints the pairing report\n";
-    const TArguments arguments(args, {}, {"--report"});
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("pair", usage, arguments);
-    TSession session("pair", arguments.Words[0]);
+    TSession session(line);
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -57,35 +47,18 @@ int Pair(const QStringList& args)
                                 .arg(n - 1));
     const int reported = int(turnir.ReportPair.size());
     const bool paired = rounds.MakePairs() && session.Dialogs.Shown == 0;
-    if (arguments.Has("--report"))
+    if (line.IsSet("report"))
         Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
     if (!paired)
         return session.Fail(QString("round %1 was not paired; nothing saved").arg(n));
     return session.Save() ? ExitOk : ExitData;
 }
 
-int Results(const QStringList& args)
+int Results(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli results FILE --test first|random|last|draws [--seed S]\n"
-        "       rondella-cli results FILE --from TESTFILE\n"
-        "  results for the unfinished pairs of the current round: the test results of the menu \"(Тест)\"\n"
-        "  (random ones from the seed, or from the clock), or the results of the pair lines of the\n"
-        "  round in the section \"Турнирные пары\" of TESTFILE\n";
-    TArguments arguments(args, {"--test", "--seed", "--from"});
-    const QStringList modes = {"first", "random", "last", "draws"};
-    if (arguments.Error.isEmpty() && arguments.Has("--test") == arguments.Has("--from"))
-        arguments.Error = "give either --test or --from";
-    if (arguments.Error.isEmpty() && arguments.Has("--test") && !modes.contains(arguments.Value("--test")))
-        arguments.Error = "--test is one of first, random, last, draws";
-    int seed = 0;
-    const bool seeded = arguments.Has("--seed");
-    if (arguments.Error.isEmpty())
-        arguments.Integer("--seed", seed, 0, std::numeric_limits<int>::max());
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("results", usage, arguments);
-
-    TSession session("results", arguments.Words[0]);
+    if (line.IsSet("test") == line.IsSet("from"))
+        return line.Wrong("give either --test or --from");
+    TSession session(line);
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -93,26 +66,21 @@ int Results(const QStringList& args)
     if (RoundsPairs(turnir, n) == 0)
         return session.Fail(QString("round %1 has no pairs (rondella-cli pair)").arg(n));
     TRoundLifecycle rounds(turnir);
-    if (arguments.Has("--from")) {
-        if (!rounds.ScoresFromFile(arguments.Value("--from")))
-            return session.Fail("cannot read " + arguments.Value("--from") +
+    if (line.IsSet("from")) {
+        if (!rounds.ScoresFromFile(line.Value("from")))
+            return session.Fail("cannot read " + line.Value("from") +
                                 " or it has no section \"Турнирные пары\"");
     } else {
-        std::mt19937 random(seeded ? unsigned(seed) : unsigned(QDateTime::currentMSecsSinceEpoch()));
-        rounds.TestScores(TTestMode(modes.indexOf(arguments.Value("--test"))), random);
+        std::mt19937 random(line.IsSet("seed") ? unsigned(line.Number("seed", 0))
+                                               : unsigned(QDateTime::currentMSecsSinceEpoch()));
+        rounds.TestScores(TTestMode(TestModes.indexOf(line.Value("test"))), random);
     }
     return session.Save() ? ExitOk : ExitData;
 }
 
-int Close(const QStringList& args)
+int Close(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli close FILE\n"
-        "  \"Закончить тур\": the standings after the current round; the next round opens\n";
-    const TArguments arguments(args, {});
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("close", usage, arguments);
-    TSession session("close", arguments.Words[0]);
+    TSession session(line);
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -129,41 +97,67 @@ int Close(const QStringList& args)
     return session.Save() ? ExitOk : ExitData;
 }
 
-int Cancel(const QStringList& args)
+int Cancel(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli cancel FILE\n"
-        "  \"Отменить последний тур\": the current round's pairs and the standings after the\n"
-        "  round before go; that round is open again with its results\n";
-    const TArguments arguments(args, {});
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("cancel", usage, arguments);
-    TSession session("cancel", arguments.Words[0]);
+    TSession session(line);
     if (!session.LoadStarted())
         return ExitData;
     TRoundLifecycle(session.Turnir).DelLastTour();
     return session.Save() ? ExitOk : ExitData;
 }
 
-int Pairs(const QStringList& args)
+int Pairs(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli pairs FILE [--round N]\n"
-        "  the pairs of round N (default: the current round) as the pairs view copies them\n";
-    TArguments arguments(args, {"--round"});
-    int round = -1;
-    arguments.Integer("--round", round, 1, 1000);
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("pairs", usage, arguments);
-    TSession session("pairs", arguments.Words[0]);
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
-    if (round < 0)
-        round = turnir.CurrentTour();
+    const int round = line.Number("round", turnir.CurrentTour());
     if (round < 1 || round > turnir.CurrentTour() || round > turnir.Setup.TourCount)
         return session.Fail(QString("the tournament has no round %1").arg(round));
     TRoundLifecycle(turnir).SetTour(round - 1);
     Out() << turnir.Pairs().ClipboardText();
     return ExitOk;
 }
+
+} // namespace
+
+const TCommand StartCommand{
+    "start", "FILE", "\"Начать турнир\": every participant's start record; round 1 opens", {}, Start};
+
+const TCommand PairCommand{"pair",
+                           "FILE",
+                           "\"Создать пары\" for the current round",
+                           {Switch("report", "prints the pairing report")},
+                           Pair};
+
+const TCommand ResultsCommand{
+    "results",
+    "FILE",
+    "results for the unfinished pairs of the current round\n"
+    "the test results of the menu \"(Тест)\" (--test), or the results of the round's pair lines in\n"
+    "the section \"Турнирные пары\" of a file (--from); give one of them",
+    {Choice("test", TestModes, "the test results; random ones from the seed, or from the clock"),
+     Number("seed", "S", 0, std::numeric_limits<int>::max(), "the seed of the random results"),
+     Valued("from", "TESTFILE", "the file of pair lines")},
+    Results};
+
+const TCommand CloseCommand{"close",
+                            "FILE",
+                            "\"Закончить тур\": the standings after the current round; the next round opens",
+                            {},
+                            Close};
+
+const TCommand CancelCommand{"cancel",
+                             "FILE",
+                             "\"Отменить последний тур\"\n"
+                             "the current round's pairs and the standings after the round before go;\n"
+                             "that round is open again with its results",
+                             {},
+                             Cancel};
+
+const TCommand PairsCommand{"pairs",
+                            "FILE",
+                            "the pairs of a round as the pairs view copies them",
+                            {Number("round", "N", 1, 1000, "the round (default: the current round)")},
+                            Pairs};

@@ -1,13 +1,16 @@
 #pragma once
 // One command's tournament: loaded from its file, acted on, saved back over it (through a
 // temporary file, so a failed save leaves the old file whole).
-#include "cli/arguments.h"
+#include "cli/commandline.h"
+#include "cli/console.h"
 #include "tournament/turnir.h"
 
 class TSession
 {
 public:
     TSession(const QString& command, const QString& fileName);
+    // The file is the command's first word.
+    explicit TSession(const TCommandLine& line) : TSession(line.Name(), line.Words()[0]) {}
 
     // False after the message when the file cannot be read.
     bool Load();

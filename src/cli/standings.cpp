@@ -4,28 +4,31 @@
 #include "cli/session.h"
 #include "reports/reportcommands.h"
 
-int Standings(const QStringList& args)
+namespace {
+
+int Standings(const TCommandLine& line)
 {
-    const QString usage =
-        "usage: rondella-cli standings FILE [--round N]\n"
-        "  the standings after round N (default: the last tab), TAB-separated with a heading line;\n"
-        "  the final standings with their new rating coefficients\n";
-    TArguments arguments(args, {"--round"});
-    int round = -1;
-    arguments.Integer("--round", round, 0, 1000);
-    if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
-        return Usage("standings", usage, arguments);
-    TSession session("standings", arguments.Words[0]);
+    TSession session(line);
     if (!session.Load())
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int lastTab = int(turnir.Tabs().size()) - 1;
     if (lastTab < 0)
         return session.Fail("the tournament has not started");
-    const int tab = round < 0 ? lastTab : round;
+    const int tab = line.Number("round", lastTab);
     if (tab > lastTab)
         return session.Fail(QString("the tournament has no standings after round %1").arg(tab));
     ShowStandingsTab(turnir, tab);
     Out() << turnir.Standings().ClipboardText();
     return ExitOk;
 }
+
+} // namespace
+
+const TCommand StandingsCommand{
+    "standings",
+    "FILE",
+    "the standings after a round\n"
+    "TAB-separated with a heading line; the final standings with their new rating coefficients",
+    {Number("round", "N", 0, 1000, "the round (default: the last tab)")},
+    Standings};
