@@ -465,8 +465,9 @@ void TReporterHTML::WritePairings(int n)
         if (q->Second) {
             playerCells(q->Second, q->Points2);
             // Whether a result was entered is not asked: a pair never scored shows 0-0.
-            page.Add(Td(q->First ? ScoreText(q->Score1) + "-" + ScoreText(q->Score2) : "&nbsp;"));
-            page.Add(Td(q->First ? SetsText(q->DiffSet) : "&nbsp;"));
+            page.Add(
+                Td(q->First ? ScoreText(q->ResultScore1()) + "-" + ScoreText(q->ResultScore2()) : "&nbsp;"));
+            page.Add(Td(q->First ? SetsText(q->ResultDiffSet()) : "&nbsp;"));
         } else {
             for (int i = 0; i < 6; ++i)
                 page.Add("<td>&nbsp;</td>");

@@ -98,10 +98,10 @@ TReportTable TourResultsTable(TTurnir& turnir)
         // showing a draw. A round outside the planned ones has no column.
         if (pair->Status == 1 || pair->Tour < 1 || pair->Tour > rounds)
             continue;
-        mark(pair->FIO1(), pair->Tour, ResultMark(pair->Score1, pair->Score2));
+        mark(pair->FIO1(), pair->Tour, ResultMark(pair->ResultScore1(), pair->ResultScore2()));
         // A bye's missing opponent gets no row of its own.
         if (pair->Second)
-            mark(pair->FIO2(), pair->Tour, ResultMark(pair->Score2, pair->Score1));
+            mark(pair->FIO2(), pair->Tour, ResultMark(pair->ResultScore2(), pair->ResultScore1()));
     }
     return table;
 }
@@ -130,8 +130,8 @@ TReportTable CrossTable(TTurnir& turnir)
         const int f = table.RowOf(pair->Number2());
         if (r < 0 || f < 0)
             continue;
-        table.Rows[size_t(r)][f + 2] = FloatText(pair->Score1);
-        table.Rows[size_t(f)][r + 2] = FloatText(pair->Score2);
+        table.Rows[size_t(r)][f + 2] = FloatText(pair->ResultScore1());
+        table.Rows[size_t(f)][r + 2] = FloatText(pair->ResultScore2());
     }
     return table;
 }

@@ -128,9 +128,9 @@ bool TRoundLifecycle::CloseTour()
         if (!pair->First)
             continue;
         // A free pair has no result: its player scores nothing.
-        record(pair->First, pair->Active() ? pair->Score1 : 0);
+        record(pair->First, pair->Active() ? pair->ResultScore1() : 0);
         if (pair->Second)
-            record(pair->Second, pair->Score2);
+            record(pair->Second, pair->ResultScore2());
     }
     const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
     for (TPlayer* player : made)
@@ -219,7 +219,7 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
             continue;
         // The line's result is its first player's; seen from the other side it mirrors.
         int index = line.FScore;
-        if (pair->First != line.First && index >= 0 && index < results)
+        if (pair->First != line.First && FTurnir.Score().IsResult(index))
             index = results - 1 - index;
         pair->SetScore(index);
     }

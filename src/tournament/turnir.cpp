@@ -243,7 +243,7 @@ void TTurnir::SetScorePlayer(TBrik* player, TPair* pair)
 {
     // Only a closed round has records; the totals of later rounds stay as they are.
     if (TPlayer* record = FStandings.GetPlayerByTour(player, pair->Tour))
-        record->FPoints = player == pair->First ? pair->Score1 : pair->Score2;
+        record->FPoints = player == pair->First ? pair->ResultScore1() : pair->ResultScore2();
 }
 
 void TTurnir::WMWriteToLog(const QString& text)

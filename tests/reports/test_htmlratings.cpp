@@ -25,6 +25,7 @@ public:
         pair->Tour = tour;
         pair->First = FPlayers[first - 1].get();
         pair->Second = second ? FPlayers[second - 1].get() : nullptr;
+        pair->FScore = 0; // a result, whose points are these
         pair->Score1 = score1;
         pair->Score2 = score2;
         FPairs.push_back(std::move(pair));
