@@ -255,6 +255,10 @@ int TTurnir::CheckCatalog(TBrik* entry, int checked)
 {
     TCatalogSync sync(*this);
     const int result = checked ? sync.EnterPlayer(*entry) : sync.RemovePlayer(*entry);
+    // A late entrant's records came in unnumbered: the shown standings take his place and start
+    // number now, as selecting their tab again would.
+    if (checked && result == 0 && FStandings.Count() > 0)
+        FStandingsOps.SortAndNumerate();
     PlayersOK();
     return result;
 }
