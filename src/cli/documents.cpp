@@ -74,7 +74,7 @@ int Document(const QString& command, TReportMode mode, const QStringList& args)
         written = path("Список игроков");
         ok = PlayersReport(turnir, target);
     } else if (report == "standings") {
-        const int tab = round >= 0 ? round : int(turnir.Tabs().size()) - 1;
+        const int tab = round >= 0 ? round : LastStandingsTab(turnir);
         if (tab < 1)
             return session.Fail("no round of the tournament is closed");
         if (tab >= int(turnir.Tabs().size()))

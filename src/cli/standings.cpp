@@ -20,9 +20,9 @@ int Standings(const QStringList& args)
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int lastTab = int(turnir.Tabs().size()) - 1;
-    if (lastTab < 0)
+    if (lastTab < 0 || LastStandingsTab(turnir) < 0)
         return session.Fail("the tournament has not started");
-    const int tab = round < 0 ? lastTab : round;
+    const int tab = round < 0 ? LastStandingsTab(turnir) : round;
     if (tab > lastTab)
         return session.Fail(QString("the tournament has no standings after round %1").arg(tab));
     ShowStandingsTab(turnir, tab);
