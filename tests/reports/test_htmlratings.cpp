@@ -57,7 +57,7 @@ TEST(HtmlRatings, AGameBetweenEqualsUnderThreeAndOnePointSystems)
         const char* System;
         double MaxPoint, Win, Lose, WinnerDiff, LoserDiff;
     } cases[] = {{"Без ничьих", 3, 3, 0, 7.5, -7.5},
-                 {"3-2-1-0", 3, 2, 1, 0, -7.5},
+                 {"3-2-1-0", 3, 2, 1, 0, 0},
                  {"Стандарт", 1, 1, 0, 7.5, -7.5},
                  {"Стандарт", 1, 0.5, 0.5, 0, 0},
                  {"Парная", 1, 1, 0, 7.5, -7.5}};
