@@ -61,7 +61,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
 
     setWindowTitle(ProgramCaption());
     setWindowState(windowState() | Qt::WindowMaximized);
-    DebugMode = arguments.size() > 1 && arguments[1].toUpper() == "DEBUG";
+    DebugMode = DebugArgument(arguments);
     FStartFile = FileArgument(arguments);
 
     FParking = new THiddenFM(this);
@@ -459,9 +459,23 @@ void TForm1::N13Click()
 
 // ---- the tournament file
 
+static bool IsDebugSwitch(const QString& argument)
+{
+    return argument.toUpper() == "DEBUG";
+}
+
+bool TForm1::DebugArgument(const QStringList& arguments)
+{
+    const QStringList given = arguments.mid(1, 2);
+    return std::any_of(given.begin(), given.end(), IsDebugSwitch);
+}
+
 QString TForm1::FileArgument(const QStringList& arguments)
 {
-    return arguments.size() > 1 && arguments[1].toUpper() != "DEBUG" ? arguments[1] : QString();
+    for (const QString& argument : arguments.mid(1, 2))
+        if (!IsDebugSwitch(argument))
+            return argument;
+    return QString();
 }
 
 void TForm1::miOpenClick()

@@ -55,8 +55,9 @@ public:
     const QString& ProgramFolder() const { return FProgramFolder; }
     bool DebugMode = false;
 
-    // The tournament file named as the first argument, opened when the window first shows;
-    // "DEBUG" names none.
+    // The test mode switch "DEBUG" (any case) and the tournament file, opened when the window
+    // first shows, may come in either order after the program's name.
+    static bool DebugArgument(const QStringList& arguments);
     static QString FileArgument(const QStringList& arguments);
 
     // The tournament file.

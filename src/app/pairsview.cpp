@@ -44,7 +44,7 @@ bool TPairsView::FillContextMenu(QMenu& menu)
         const int index = i - 1;
         QAction* item = menu.addAction(texts[i], this, [this, index] { pmScoreClick(index); });
         item->setCheckable(true);
-        item->setChecked(index == pair->FScore);
+        item->setChecked(index == (pair->HasResult() ? pair->FScore : -1));
         item->setEnabled(active);
     }
     menu.addSeparator();

@@ -44,7 +44,7 @@ int Document(const TCommandLine& line, TReportMode mode)
         written = path("Список игроков");
         ok = PlayersReport(turnir, target);
     } else if (report == "standings") {
-        const int tab = round >= 0 ? round : int(turnir.Tabs().size()) - 1;
+        const int tab = round >= 0 ? round : LastStandingsTab(turnir);
         if (tab < 1)
             return session.Fail("no round of the tournament is closed");
         if (tab >= int(turnir.Tabs().size()))
@@ -89,7 +89,7 @@ int Docx(const TCommandLine& line)
 const QList<TOption> DocumentOptions = {
     Choice("report", ReportNames,
            "players     the participants list\n"
-           "standings   the standings after round N (default: the last tab)\n"
+           "standings   the standings after round N (default: the last tab with standings)\n"
            "tables      the use of tables\n"
            "results     the results by round\n"
            "crosstable  the cross table\n"

@@ -39,3 +39,8 @@ int LastClosedRound(const TTurnir& turnir)
         last = std::max(last, record->Tour);
     return last;
 }
+
+int LastStandingsTab(const TTurnir& turnir)
+{
+    return std::min(int(turnir.Tabs().size()) - 1, LastClosedRound(turnir));
+}

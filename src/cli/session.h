@@ -31,3 +31,6 @@ private:
 
 // The round of the newest standings (0: the start), -1 before the start.
 int LastClosedRound(const TTurnir& turnir);
+// The last tab that shows standings records: once the last round is paired the tab "Final"
+// exists before its records do.
+int LastStandingsTab(const TTurnir& turnir);

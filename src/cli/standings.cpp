@@ -13,9 +13,9 @@ int Standings(const TCommandLine& line)
         return ExitData;
     TTurnir& turnir = session.Turnir;
     const int lastTab = int(turnir.Tabs().size()) - 1;
-    if (lastTab < 0)
+    if (lastTab < 0 || LastStandingsTab(turnir) < 0)
         return session.Fail("the tournament has not started");
-    const int tab = line.Number("round", lastTab);
+    const int tab = line.Number("round", LastStandingsTab(turnir));
     if (tab > lastTab)
         return session.Fail(QString("the tournament has no standings after round %1").arg(tab));
     ShowStandingsTab(turnir, tab);
@@ -30,5 +30,5 @@ const TCommand StandingsCommand{
     "FILE",
     "the standings after a round\n"
     "TAB-separated with a heading line; the final standings with their new rating coefficients",
-    {Number("round", "N", 0, 1000, "the round (default: the last tab)")},
+    {Number("round", "N", 0, 1000, "the round (default: the last tab with standings)")},
     Standings};

@@ -33,7 +33,8 @@ bool TIniFile::Parse(const QString& text)
     FSectionIndex.clear();
     FLastSection = -1;
     bool clean = true;
-    TSection* current = nullptr;
+    // Sections are found again by index: a new section may move the others.
+    int current = -1;
     const QStringList lines = text.split('\n');
     for (QString line : lines) {
         if (line.endsWith('\r'))
@@ -45,15 +46,18 @@ bool TIniFile::Parse(const QString& text)
             const qsizetype close = trimmed.indexOf(']');
             if (close < 0)
                 clean = false;
-            current = &Section(trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed());
+            Section(trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed());
+            current = FLastSection;
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (eq < 0 || !current) {
-            clean = false;
+        if (current < 0)
+            continue;
+        if (eq < 0) {
+            FSections[size_t(current)].StrayLines = true;
             continue;
         }
-        Append(*current, line.left(eq).trimmed(), line.mid(eq + 1));
+        Append(FSections[size_t(current)], line.left(eq).trimmed(), line.mid(eq + 1));
     }
     return clean;
 }
@@ -126,6 +130,12 @@ std::vector<TIniEntry> TIniFile::ReadSection(const QString& section) const
 {
     const TSection* s = Find(section);
     return s ? s->Entries : std::vector<TIniEntry>{};
+}
+
+bool TIniFile::HasStrayLines(const QString& section) const
+{
+    const TSection* s = Find(section);
+    return s && s->StrayLines;
 }
 
 bool TIniFile::SectionExists(const QString& section) const

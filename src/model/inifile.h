@@ -15,9 +15,12 @@ struct TIniEntry
 class TIniFile
 {
 public:
-    // Parses the text; returns false when some line was neither a section, an entry nor
-    // blank (such lines are skipped, the rest is read).
+    // Parses the text; returns false when a section heading lacks its closing bracket (a cut
+    // line; the section is read all the same). Lines that are neither a section, an entry nor
+    // blank are skipped, as the Windows profile routines skip them; HasStrayLines names the
+    // sections that held some.
     bool Parse(const QString& text);
+    bool HasStrayLines(const QString& section) const;
     QString ToText() const;
 
     // Values are read with surrounding blanks and one pair of enclosing quotes removed.
@@ -44,6 +47,7 @@ private:
         int IndexOf(const QString& key) const;
         mutable QHash<QString, int> Index;
         mutable std::size_t Indexed = 0;
+        bool StrayLines = false;
     };
     const TSection* Find(const QString& section) const;
     TSection& Section(const QString& section);

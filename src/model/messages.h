@@ -52,6 +52,9 @@ public:
     // Which = 1 for the first player, 2 for the second.
     virtual void WMPairChange(TPair*, int /*which*/) {}
     virtual void WMCheckScore(TPair*) {}
+    // Whether a result index (0 and up) names a result of the current result list. A receiver
+    // without a result list takes every such index.
+    virtual bool IsResult(int /*index*/) { return true; }
     // The receiver takes the pair over.
     virtual void WMAddProhibitPair(std::unique_ptr<TPair>) {}
     virtual void WMAddForcedPair(std::unique_ptr<TPair>) {}

@@ -280,9 +280,14 @@ QString TPair::MatchStatus() const
 {
     if (Status == 1)
         return QStringLiteral("Своб.пара");
-    if (FScore < 0)
+    if (!HasResult())
         return QString();
     return QStringLiteral("Завершен");
+}
+
+bool TPair::HasResult() const
+{
+    return FScore >= 0 && (!AppHandle || AppHandle->IsResult(FScore));
 }
 
 static double Coefficient(bool needTable, double own, double other)

@@ -131,6 +131,13 @@ public:
     QString sPoints2() const;
     QString MatchStatus() const;
     bool Filled() const { return !MatchStatus().isEmpty(); }
+    // The result index names a result of the current result list: an index the list does not
+    // hold (the system was switched to a shorter one) is no result.
+    bool HasResult() const;
+    // The scores and set difference of the result; a pair without one scores nothing.
+    double ResultScore1() const { return HasResult() ? Score1 : 0; }
+    double ResultScore2() const { return HasResult() ? Score2 : 0; }
+    int ResultDiffSet() const { return HasResult() ? DiffSet : 0; }
     bool Active() const { return Status == 0; }
     bool NeedTable() const { return First && Second; }
     double CoeffA() const;

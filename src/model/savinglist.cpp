@@ -86,12 +86,17 @@ TLoadResult TSavingList::LoadFromFile(const QString& FName)
     if (!ReadTextFile(FName, text))
         return TLoadResult::NotLoaded;
     TIniFile ini;
-    const bool clean = ini.Parse(text);
+    bool clean = ini.Parse(text);
     // Every file the program writes starts with its values. Without them the file is
     // something else (a catalog, a picture) and would only empty the lists of the tournament
     // in memory.
     if (!ini.SectionExists(ValuesSection))
         return TLoadResult::NotLoaded;
+    // A stray line elsewhere is skipped as other programs skip it; among a list's records it
+    // is a record lost.
+    for (const TItem& item : FItems)
+        if (auto* list = std::get_if<TListView*>(&item))
+            clean = clean && !ini.HasStrayLines((*list)->SaveName);
     LoadFromIni(ini);
     return clean ? TLoadResult::Loaded : TLoadResult::Damaged;
 }

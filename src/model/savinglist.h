@@ -45,7 +45,7 @@ public:
 // What loading a file did.
 enum class TLoadResult {
     Loaded,   // every item read cleanly
-    Damaged,  // the file held lines that are no part of a tournament file; the rest was read
+    Damaged,  // a list's section held lines that are no records, or a heading was cut; the rest was read
     NotLoaded // no tournament file could be read: every item is as it was
 };
 

@@ -15,11 +15,11 @@ struct THtmlGame
 
     explicit operator bool() const { return Pair != nullptr; }
     const TBrik* Opponent() const { return OwnFirst ? Pair->Second : Pair->First; }
-    double OwnScore() const { return OwnFirst ? Pair->Score1 : Pair->Score2; }
+    double OwnScore() const { return OwnFirst ? Pair->ResultScore1() : Pair->ResultScore2(); }
     // Points before the round.
     double OwnPoints() const { return OwnFirst ? Pair->Points1 : Pair->Points2; }
     double OpponentPoints() const { return OwnFirst ? Pair->Points2 : Pair->Points1; }
-    int OwnDiffSet() const { return OwnFirst ? Pair->DiffSet : -Pair->DiffSet; }
+    int OwnDiffSet() const { return OwnFirst ? Pair->ResultDiffSet() : -Pair->ResultDiffSet(); }
 };
 
 class THtmlLookup

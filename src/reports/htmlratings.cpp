@@ -60,8 +60,11 @@ bool THtmlRatings::CalcRatings(const std::vector<TBrik*>& players, const std::ve
             const int b = pair->Second->CatalogNumber - 1;
             const double ra = ArrRaitingsSum[a];
             const double rb = ArrRaitingsSum[b];
-            const double diffA = (GameScore(pair->Score1) - ExpectedScore(ra, rb)) * KFactor(ra);
-            const double diffB = (GameScore(pair->Score2) - ExpectedScore(rb, ra)) * KFactor(rb);
+            // Under one-point systems a win is 1 point: on the three-point scale it counts as a win.
+            const double diffA =
+                (GameScore(ScaledPoints(pair->ResultScore1())) - ExpectedScore(ra, rb)) * KFactor(ra);
+            const double diffB =
+                (GameScore(ScaledPoints(pair->ResultScore2())) - ExpectedScore(rb, ra)) * KFactor(rb);
             row[a] = {diffA, ra + diffA};
             row[b] = {diffB, rb + diffB};
             ArrRaitingsSum[a] += diffA;

@@ -23,6 +23,8 @@ public:
     static double KFactor(double r);
     // Points are compared, not sets: a win is 1 only where it is worth at least 3 points.
     static double GameScore(double x);
+    // The points a game gave, on the three-point scale GameScore reads.
+    double ScaledPoints(double x) const { return MaxPoint > 0 ? x * 3 / MaxPoint : x; }
 
     // False when there are no participants: the game rating has no value then.
     bool CalcRatings(const std::vector<TBrik*>& players, const std::vector<TPair*>& pairs, int nTours,
@@ -34,4 +36,6 @@ public:
     std::vector<double> ArrRaitingsSum;
     // Average participant rating divided by 1000.
     double TournirRaiting = 0;
+    // The most points one match gives under the tournament's scoring system.
+    double MaxPoint = 3;
 };

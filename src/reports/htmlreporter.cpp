@@ -87,6 +87,17 @@ void TReporterHTML::CalcRatings()
         throw THtmlError{"Нет данных", "Список участников пуст, рейтинг игры не определен"};
 }
 
+int TReporterHTML::LatestRanking() const
+{
+    // Between rounds the site is published for the standings just made, not for the empty
+    // page of the last planned round.
+    int latest = 1;
+    for (const TPlayer* s : PlayTours)
+        if (s->Tour <= NTours)
+            latest = std::max(latest, s->Tour);
+    return latest;
+}
+
 // ---- files
 
 void TReporterHTML::MakeFolder(const QString& folder) const
@@ -184,7 +195,7 @@ void TReporterHTML::WriteIndex()
     page.Add("<frameset  rows=\"120,*\">");
     page.Add("<frame name=\"frmSwissMenu\" src=\"menu.html\" marginwidth=\"10\" marginheight=\"10\" noresize "
              "scrolling=\"No\" frameborder=\"1\">");
-    page.Add("<frame name=\"frmSwiss\" src=\"rnd" + Num(NTours + 100).mid(1, 2) +
+    page.Add("<frame name=\"frmSwiss\" src=\"rnd" + Num(LatestRanking() + 100).mid(1, 2) +
              "/ranking.html\" marginwidth=\"10\" marginheight=\"10\" scrolling=\"yes\" frameborder=\"1\">");
     page.Add("</frameset>");
     page.Add("<body>");
@@ -465,8 +476,9 @@ void TReporterHTML::WritePairings(int n)
         if (q->Second) {
             playerCells(q->Second, q->Points2);
             // Whether a result was entered is not asked: a pair never scored shows 0-0.
-            page.Add(Td(q->First ? ScoreText(q->Score1) + "-" + ScoreText(q->Score2) : "&nbsp;"));
-            page.Add(Td(q->First ? SetsText(q->DiffSet) : "&nbsp;"));
+            page.Add(
+                Td(q->First ? ScoreText(q->ResultScore1()) + "-" + ScoreText(q->ResultScore2()) : "&nbsp;"));
+            page.Add(Td(q->First ? SetsText(q->ResultDiffSet()) : "&nbsp;"));
         } else {
             for (int i = 0; i < 6; ++i)
                 page.Add("<td>&nbsp;</td>");

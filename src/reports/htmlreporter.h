@@ -46,6 +46,8 @@ public:
 
 private:
     void CalcRatings();
+    // The last planned round with standings records; round 1 before any round is closed.
+    int LatestRanking() const;
     void WriteStyleSheet();
     void WriteIndex();
     void WriteMenu();

@@ -37,5 +37,6 @@ THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir)
                            setup.TourCount, setup.TurnirMode, Records<TBrik>(turnir.Players(), true),
                            Records<TPair>(turnir.Pairs(), false),
                            Records<TPlayer>(turnir.Standings(), false));
+    reporter.Ratings.MaxPoint = turnir.Score().MaxPoint();
     return {reporter.TryReportHTML(), reporter.Dir};
 }

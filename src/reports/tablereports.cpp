@@ -3,6 +3,8 @@
 #include "model/numbertext.h"
 #include "tournament/turnir.h"
 
+#include <QHash>
+
 namespace {
 
 // The participants in start-number order, in the list's current direction.
@@ -57,14 +59,17 @@ TReportTable TableUseTable(TTurnir& turnir)
         table.Captions.append(QString::number(t));
         table.Widths.push_back(40);
     }
-    for (const TBrik* player : SortedParticipants(turnir))
+    // Rows belong to participants, not names: namesakes keep rows of their own.
+    QHash<const TBrik*, int> rowOf;
+    for (const TBrik* player : SortedParticipants(turnir)) {
+        rowOf.insert(player, int(table.Rows.size()));
         table.Rows.push_back(Cells(player->FIO, tables, QStringLiteral("-")));
+    }
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
         if (pair->TableNum <= 0 || pair->TableNum > tables)
             continue;
-        for (const QString& name : {pair->FIO1(), pair->FIO2()}) {
-            // Players of the same name share the first row of that name.
-            const int row = name.isEmpty() ? -1 : table.RowOf(name);
+        for (const TBrik* player : {pair->First, pair->Second}) {
+            const int row = rowOf.value(player, -1);
             if (row < 0)
                 continue;
             QString& cell = table.Rows[size_t(row)][pair->TableNum];
@@ -85,23 +90,26 @@ TReportTable TourResultsTable(TTurnir& turnir)
         table.Captions.append(QStringLiteral("Тур ") + QString::number(r));
         table.Widths.push_back(60);
     }
-    const auto mark = [&](const QString& name, int round, const QString& text) {
-        int row = table.RowOf(name);
+    // Rows belong to participants, not names: namesakes keep rows of their own.
+    QHash<const TBrik*, int> rowOf;
+    const auto mark = [&](const TBrik* player, int round, const QString& text) {
+        int row = rowOf.value(player, -1);
         if (row < 0) {
-            table.Rows.push_back(Cells(name, rounds, QStringLiteral(" ")));
-            row = int(table.Rows.size()) - 1;
+            row = int(table.Rows.size());
+            rowOf.insert(player, row);
+            table.Rows.push_back(Cells(player->FIO, rounds, QStringLiteral(" ")));
         }
         table.Rows[size_t(row)][round] = text;
     };
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
         // An absent player's free pair is no game: it keeps the round blank instead of
         // showing a draw. A round outside the planned ones has no column.
-        if (pair->Status == 1 || pair->Tour < 1 || pair->Tour > rounds)
+        if (pair->Status == 1 || !pair->First || pair->Tour < 1 || pair->Tour > rounds)
             continue;
-        mark(pair->FIO1(), pair->Tour, ResultMark(pair->Score1, pair->Score2));
+        mark(pair->First, pair->Tour, ResultMark(pair->ResultScore1(), pair->ResultScore2()));
         // A bye's missing opponent gets no row of its own.
         if (pair->Second)
-            mark(pair->FIO2(), pair->Tour, ResultMark(pair->Score2, pair->Score1));
+            mark(pair->Second, pair->Tour, ResultMark(pair->ResultScore2(), pair->ResultScore1()));
     }
     return table;
 }
@@ -130,8 +138,8 @@ TReportTable CrossTable(TTurnir& turnir)
         const int f = table.RowOf(pair->Number2());
         if (r < 0 || f < 0)
             continue;
-        table.Rows[size_t(r)][f + 2] = FloatText(pair->Score1);
-        table.Rows[size_t(f)][r + 2] = FloatText(pair->Score2);
+        table.Rows[size_t(r)][f + 2] = FloatText(pair->ResultScore1());
+        table.Rows[size_t(f)][r + 2] = FloatText(pair->ResultScore2());
     }
     return table;
 }

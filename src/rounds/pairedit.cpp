@@ -11,7 +11,7 @@ TPairEdit::TPairEdit(TPair& pair) : FPair(pair)
 
 int TPairEdit::ResultRow() const
 {
-    return FPair.FScore + 1;
+    return FPair.HasResult() ? FPair.FScore + 1 : 0;
 }
 
 bool TPairEdit::ActiveScore() const

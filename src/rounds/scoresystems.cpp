@@ -170,9 +170,9 @@ QStringList TScoreSystems::CurrentTexts() const
 
 bool TScoreSystems::ScorePair(int index, TScoreValue& first, TScoreValue& second) const
 {
-    const int n = int(FCurrent.size());
-    if (index < 0 || index >= n)
+    if (!IsResult(index))
         return false;
+    const int n = int(FCurrent.size());
     first = FCurrent[index].Value;
     second = FCurrent[n - 1 - index].Value;
     return true;

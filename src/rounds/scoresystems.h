@@ -49,6 +49,8 @@ public:
     QStringList CurrentTexts() const;
     int SetCount() const { return FSetCount; }
     double MaxPoint() const { return FMaxPoint; }
+    // Whether result index i names an entry of the current list: the one test of a pair's result.
+    bool IsResult(int index) const { return index >= 0 && index < int(FCurrent.size()); }
     // The values of result index i for both players; false when i is outside the list.
     bool ScorePair(int index, TScoreValue& first, TScoreValue& second) const;
 

@@ -43,7 +43,7 @@ void TShowPairs::WMScoreChange(const QStringList& texts)
 
 QString TShowPairs::ScoreText(const TPair* pair) const
 {
-    return pair->FScore >= 0 && pair->FScore < FStScore.size() ? FStScore[pair->FScore] : QString();
+    return pair->HasResult() && pair->FScore < FStScore.size() ? FStScore[pair->FScore] : QString();
 }
 
 QStringList TShowPairs::RowTexts(const TPair* pair) const

@@ -36,12 +36,11 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     PR.Rating = 0;
     PR.Active = Pair.Active();
     if (PR.Active) {
-        PR.Points = isFirst ? Pair.Score1 : Pair.Score2;
+        PR.Points = isFirst ? Pair.ResultScore1() : Pair.ResultScore2();
         const auto& results = FScore.Current();
-        const int n = int(results.size());
-        const int position = isFirst ? Pair.FScore : n - 1 - Pair.FScore;
+        const int position = isFirst ? Pair.FScore : int(results.size()) - 1 - Pair.FScore;
         // A result the current list does not have shows no text.
-        PR.Res = (Pair.FScore >= 0 && position >= 0 && position < n) ? results[position].Text : QString();
+        PR.Res = Pair.HasResult() && FScore.IsResult(position) ? results[size_t(position)].Text : QString();
     }
     double c = 0;
     PR.DS = 0;
@@ -50,7 +49,7 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     if (PR.Active && Pair.NeedTable()) {
         PR.Rating = O ? O->Rating : 0;
         R = RecordOf(O, APlayer.Tour);
-        PR.DS = isFirst ? Pair.DiffSet : -Pair.DiffSet;
+        PR.DS = isFirst ? Pair.ResultDiffSet() : -Pair.ResultDiffSet();
         c = isFirst ? Pair.CoeffA() : Pair.CoeffB();
     }
     PR.OpponentPoints = R ? R->Points() : 0;

@@ -37,5 +37,6 @@ double AverageRating(const TRatingSums& sums)
 
 double NewRating(double R, const TRatingSums& sums, double MaxPoint, int K)
 {
-    return RoundHalfEven(R + RatingDelta(R, AverageRating(sums), sums.Points, sums.Matches, MaxPoint, K));
+    // The delta is whole; the rating keeps its fraction, so it does not drift from tournament to tournament.
+    return R + RatingDelta(R, AverageRating(sums), sums.Points, sums.Matches, MaxPoint, K);
 }

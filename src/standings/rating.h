@@ -24,5 +24,5 @@ int RatingDelta(double R, double a, double sumPoints, int n, double MaxPoint, in
 // The average opponent rating, rounded; 0 without matches.
 double AverageRating(const TRatingSums& sums);
 
-// R changed by RatingDelta against the average opponent.
+// R changed by the whole RatingDelta against the average opponent; R keeps its fraction.
 double NewRating(double R, const TRatingSums& sums, double MaxPoint, int K);

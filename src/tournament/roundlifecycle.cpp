@@ -27,9 +27,9 @@ void FillRecord(TPlayer& record, const TPlayer* last, const TPair& pair, int tou
 {
     record.FOldPoints = tour == 1 || !last ? 0 : last->Points();
     if (record.Player == pair.First)
-        record.FPoints = pair.Active() ? pair.Score1 : 0;
+        record.FPoints = pair.Active() ? pair.ResultScore1() : 0;
     else
-        record.FPoints = pair.Score2;
+        record.FPoints = pair.ResultScore2();
 }
 
 } // namespace
@@ -281,7 +281,7 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
             continue;
         // The line's result is its first player's; seen from the other side it mirrors.
         int index = line.FScore;
-        if (pair->First != line.First && index >= 0 && index < results)
+        if (pair->First != line.First && FTurnir.Score().IsResult(index))
             index = results - 1 - index;
         pair->SetScore(index);
     }

@@ -261,7 +261,7 @@ void TTurnir::SetScorePlayer(TBrik* player, TPair* pair)
 {
     // Only a closed round has records; the totals of later rounds stay as they are.
     if (TPlayer* record = FStandings.GetPlayerByTour(player, pair->Tour))
-        record->FPoints = player == pair->First ? pair->Score1 : pair->Score2;
+        record->FPoints = player == pair->First ? pair->ResultScore1() : pair->ResultScore2();
 }
 
 void TTurnir::WMWriteToLog(const QString& text)
@@ -273,6 +273,10 @@ int TTurnir::CheckCatalog(TBrik* entry, int checked)
 {
     TCatalogSync sync(*this);
     const int result = checked ? sync.EnterPlayer(*entry) : sync.RemovePlayer(*entry);
+    // A late entrant's records came in unnumbered: the shown standings take his place and start
+    // number now, as selecting their tab again would.
+    if (checked && result == 0 && FStandings.Count() > 0)
+        FStandingsOps.SortAndNumerate();
     PlayersOK();
     return result;
 }

@@ -125,6 +125,7 @@ public:
     void WMPlayerChange(TPlayer* player) override;
     void WMPairChange(TPair* pair, int which) override;
     void WMCheckScore(TPair* pair) override;
+    bool IsResult(int index) override { return FScore.IsResult(index); }
     void WMWriteToLog(const QString& text) override;
     int CheckCatalog(TBrik* entry, int checked) override;
     int BrikExists(TBrik* entry) override;

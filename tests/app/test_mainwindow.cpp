@@ -219,6 +219,27 @@ INSTANTIATE_TEST_SUITE_P(Arguments, DebugSwitchTest,
                                            std::pair<QString, bool>{"турнир.sav", false},
                                            std::pair<QString, bool>{"DEBUGGER", false}));
 
+TEST(StartArguments, TheFileOpensWithDebugInEitherOrder)
+{
+    struct TCase
+    {
+        QStringList Arguments;
+        bool Debug;
+        QString File;
+    };
+    const TCase cases[] = {
+        {{"rondella", "турнир.sav"}, false, "турнир.sav"},
+        {{"rondella", "DEBUG", "турнир.sav"}, true, "турнир.sav"},
+        {{"rondella", "турнир.sav", "debug"}, true, "турнир.sav"},
+        {{"rondella", "DEBUG"}, true, ""},
+        {{"rondella", "Debug", "DEBUG"}, true, ""},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TForm1::DebugArgument(c.Arguments), c.Debug) << c.Arguments.join(' ').toStdString();
+        EXPECT_EQ(TForm1::FileArgument(c.Arguments), c.File) << c.Arguments.join(' ').toStdString();
+    }
+}
+
 TEST_F(MainWindowTest, NoArgumentMeansNeitherTestModeNorFile)
 {
     EXPECT_FALSE(Form.DebugMode);
@@ -334,6 +355,20 @@ TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndPartic
     form.hide();
     form.show();
     EXPECT_EQ(model->rowCount(), 12) << "opened once, not at every showing";
+}
+
+TEST_F(StartFileTest, TheFileOpensInTestModeWhicheverArgumentComesFirst)
+{
+    const QString sample = RONDELLA_SOURCE_DIR "/examples/sample.sav";
+    for (const QStringList& arguments :
+         {QStringList{"rondella", "DEBUG", sample}, QStringList{"rondella", sample, "debug"}}) {
+        TForm1 form(arguments, &Dialogs, &Files);
+        form.show();
+        EXPECT_EQ(form.Turnir().Players().Count(), 12) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(form.DebugMode);
+        form.hide();
+    }
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
 }
 
 TEST_F(StartFileTest, AMissingFileIsReportedAndLeavesAnEmptyTournament)

@@ -29,7 +29,7 @@ TEST(CliInfo, DamagedFileAndWrongUsage)
     QTemporaryDir dir;
     QFile damaged(dir.filePath("damaged.sav"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
-    damaged.write("[Values]\r\n\x01\x02\xFF\r\n");
+    damaged.write("[Values]\r\n[\x01\x02\xFF\r\n"); // a heading cut before its bracket
     damaged.close();
     for (const QString& name : {dir.filePath("none.sav"), damaged.fileName()}) {
         const TCliRun run = RunCli({"info", name});

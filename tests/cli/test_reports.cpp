@@ -1,6 +1,7 @@
-#include "support/documenttools.h"
 #include "reports/reportstournament.h"
+#include "standings/standingsfixture.h"
 #include "support/cli.h"
+#include "support/documenttools.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,6 +56,26 @@ TEST_F(ReportCommandsCli, EveryReportAsPdfAndWordDocument)
             }
         }
     }
+}
+
+TEST(ReportCommandsCliDefaults, StandingsDefaultToTheLastTabWithStandings)
+{
+    // The last round paired: the tab "Final" exists before its records do.
+    TStandingsTournament t{2};
+    TBrik* a = t.Add("Антонов");
+    TBrik* b = t.Add("Борисов");
+    t.Start();
+    t.Game(1, a, b, TStandingsTournament::Win40);
+    t.Close(1);
+    t.Game(2, a, b, -1);
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("paired.sav");
+    ASSERT_TRUE(t.Turnir.SaveTurnir(file));
+    const TCliRun run = RunCli({"pdf", file, "--report", "standings"}, dir.path());
+    ASSERT_EQ(run.Status, 0) << qPrintable(run.Err);
+    const QString path = QDir(dir.path()).filePath("Положение игроков после тура 1.pdf");
+    EXPECT_EQ(run.Out, QDir::toNativeSeparators(path) + "\n");
+    EXPECT_TRUE(PdfText(path).contains("Борисов"));
 }
 
 TEST_F(ReportCommandsCli, WrongUseAndMissingDataAreTold)

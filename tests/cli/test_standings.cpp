@@ -102,3 +102,25 @@ TEST_F(StandingsCommand, WrongRoundOrFile)
     EXPECT_EQ(run.Status, 2);
     EXPECT_TRUE(run.Out.isEmpty());
 }
+
+TEST_F(StandingsCommand, TheDefaultIsTheLastTabWithStandings)
+{
+    // Three planned rounds, the last one paired: "Final" is there, its records are not.
+    TStandingsTournament t{3};
+    TBrik* a = t.Add("Антонов");
+    TBrik* b = t.Add("Борисов");
+    t.Start();
+    for (int round : {1, 2}) {
+        t.Game(round, a, b, TStandingsTournament::Win40);
+        t.Close(round);
+    }
+    t.Game(3, a, b, -1);
+    ASSERT_EQ(t.Turnir.Tabs().last(), "Final");
+    const QString file = Dir.filePath("paired.sav");
+    ASSERT_TRUE(t.Turnir.SaveTurnir(file));
+    const TRun run = RunCli({file});
+    ASSERT_EQ(run.Status, 0);
+    t.ShowTab(2);
+    EXPECT_EQ(run.Out, t.Turnir.Standings().ClipboardText());
+    EXPECT_TRUE(run.Out.contains("Антонов"));
+}

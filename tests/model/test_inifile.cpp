@@ -20,13 +20,20 @@ TEST(IniFile, ReadsWhatWindowsProfilesHold)
     EXPECT_TRUE(ini.ReadSection("nothing").empty());
 }
 
-TEST(IniFile, FlagsLinesThatAreNoEntries)
+TEST(IniFile, SkipsLinesThatAreNoEntriesAndNamesTheirSections)
 {
     TIniFile ini;
-    EXPECT_FALSE(ini.Parse("garbage before any section\r\n[Values]\r\nA=1\r\n"));
+    EXPECT_TRUE(ini.Parse("garbage before any section\r\n[Values]\r\nA=1\r\n[List]\r\n0={x}\r\n"));
     EXPECT_EQ(ini.ReadInteger("Values", "A", 0), 1);
-    EXPECT_FALSE(ini.Parse("[Values]\r\nno equals sign\r\nB=2\r\n"));
+    EXPECT_FALSE(ini.HasStrayLines("Values"));
+    EXPECT_TRUE(ini.Parse("[Values]\r\nno equals sign\r\nB=2\r\n[List]\r\n0={x}\r\n"));
     EXPECT_EQ(ini.ReadInteger("Values", "B", 0), 2);
+    EXPECT_TRUE(ini.HasStrayLines("VALUES"));
+    EXPECT_FALSE(ini.HasStrayLines("List"));
+    EXPECT_FALSE(ini.HasStrayLines("Missing"));
+    // A heading cut before its bracket is damage; its section is read all the same.
+    EXPECT_FALSE(ini.Parse("[Values]\r\nA=1\r\n[List\r\n0={x}\r\n"));
+    EXPECT_EQ(ini.ReadSection("List").size(), 1u);
 }
 
 TEST(IniFile, WritesSectionsInFirstWrittenOrderAndReplacesKeys)

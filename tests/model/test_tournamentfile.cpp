@@ -168,11 +168,28 @@ TEST_F(TournamentFile, MissingKeysKeepTheValuesSetBefore)
     EXPECT_EQ(t.Setup.Date.date(), QDate::currentDate()); // no date: today
 }
 
+TEST_F(TournamentFile, LinesThatAreNoEntriesAreSkippedWithoutAMessage)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    // As another program or an editor may leave them: before the sections, among the values,
+    // in a section of its own.
+    ASSERT_TRUE(WriteTextFile(Path("edited.sav"), "written by hand\r\n[Values]\r\nКоличество столов=6\r\n"
+                                                  "\x01\x02 мусор\r\n[Список игроков]\r\n"
+                                                  "1={Иванов\t1\t1500}\r\n[Заметки]\r\nкакой-то текст\r\n"));
+    TTurnir t(&Dialogs);
+    EXPECT_TRUE(t.LoadTurnir(Path("edited.sav")));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty());
+    EXPECT_EQ(t.TableCount.Value, 6);
+    EXPECT_EQ(t.Players().Count(), 1);
+}
+
 TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
 {
     TLocaleGuard ru(QLocale::Russian);
-    ASSERT_TRUE(WriteTextFile(Path("bad.sav"), "[Values]\r\nКоличество столов=6\r\n\x01\x02 мусор\r\n"
-                                               "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n"));
+    // A line among the participants' records that is no record: a record lost.
+    ASSERT_TRUE(WriteTextFile(Path("bad.sav"),
+                              "[Values]\r\nКоличество столов=6\r\n"
+                              "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n\x01\x02 мусор\r\n"));
     TTurnir t(&Dialogs);
     EXPECT_FALSE(t.LoadTurnir(Path("bad.sav")));
     ASSERT_EQ(Dialogs.Messages.size(), 1);

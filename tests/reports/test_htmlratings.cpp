@@ -25,6 +25,7 @@ public:
         pair->Tour = tour;
         pair->First = FPlayers[first - 1].get();
         pair->Second = second ? FPlayers[second - 1].get() : nullptr;
+        pair->FScore = 0; // a result, whose points are these
         pair->Score1 = score1;
         pair->Score2 = score2;
         FPairs.push_back(std::move(pair));
@@ -48,15 +49,21 @@ private:
 
 } // namespace
 
-TEST(HtmlRatings, AWinBetweenEqualsUnderThreeAndOnePointSystems)
+TEST(HtmlRatings, AGameBetweenEqualsUnderThreeAndOnePointSystems)
 {
+    // One-point systems score on the three-point scale: their win is a win, their draw a draw.
     const struct
     {
         const char* System;
-        double Win, Lose, WinnerDiff, LoserDiff;
-    } cases[] = {{"three points for a win", 3, 0, 7.5, -7.5}, {"Стандарт", 1, 0, 0, -7.5}};
+        double MaxPoint, Win, Lose, WinnerDiff, LoserDiff;
+    } cases[] = {{"Без ничьих", 3, 3, 0, 7.5, -7.5},
+                 {"3-2-1-0", 3, 2, 1, 0, 0},
+                 {"Стандарт", 1, 1, 0, 7.5, -7.5},
+                 {"Стандарт", 1, 0.5, 0.5, 0, 0},
+                 {"Парная", 1, 1, 0, 7.5, -7.5}};
     for (const auto& c : cases) {
         Estimate estimate{2000, 2000};
+        estimate.Ratings.MaxPoint = c.MaxPoint;
         estimate.Game(1, 1, 2, c.Win, c.Lose);
         ASSERT_TRUE(estimate.Calc(1));
         EXPECT_DOUBLE_EQ(estimate.Ratings.Entry(1, 1).Diff, c.WinnerDiff) << c.System;

@@ -117,14 +117,32 @@ TEST_F(HtmlSite, EveryLinkOfAFinishedDemoLeadsToAnExistingFile)
     EXPECT_EQ(playerLinks, 4 * 4 * 2);
 }
 
-TEST_F(HtmlSite, AHundredRoundsStartAtRnd00)
+// The start frame's page of the round's standings.
+QString StartFrame(int round)
+{
+    return QString("<frame name=\"frmSwiss\" src=\"rnd%1/ranking.html\" marginwidth=\"10\" "
+                   "marginheight=\"10\" scrolling=\"yes\" frameborder=\"1\">")
+        .arg(round, 2, 10, QChar('0'));
+}
+
+TEST_F(HtmlSite, TheStartFrameShowsTheLatestStandings)
+{
+    MakeSmallTournament(false);
+    Turnir.Setup.TourCount = 5;
+    ASSERT_TRUE(Report().Ok);
+    EXPECT_TRUE(Lines(SiteDir() + "index.html").contains(StartFrame(1))) << "no round closed yet";
+    Standing(1, 1, 1, 0, 1, 0, 0, 0);
+    Standing(2, 1, 2, 1, 1, 0, 0, 0);
+    ASSERT_TRUE(Report().Ok);
+    EXPECT_TRUE(Lines(SiteDir() + "index.html").contains(StartFrame(2))) << "between rounds 2 and 3";
+}
+
+TEST_F(HtmlSite, AHundredRoundsWriteEveryRound)
 {
     MakeSmallTournament();
     Turnir.Setup.TourCount = 100;
     ASSERT_TRUE(Report().Ok);
-    EXPECT_TRUE(Lines(SiteDir() + "index.html")
-                    .contains("<frame name=\"frmSwiss\" src=\"rnd00/ranking.html\" marginwidth=\"10\" "
-                              "marginheight=\"10\" scrolling=\"yes\" frameborder=\"1\">"));
+    EXPECT_TRUE(Lines(SiteDir() + "index.html").contains(StartFrame(2)));
     EXPECT_TRUE(QFileInfo::exists(SiteDir() + "rnd100/ranking.html"));
     EXPECT_TRUE(QFileInfo::exists(SiteDir() + "rnd99/pairings.html"));
     EXPECT_TRUE(Lines(SiteDir() + "menu.html")

@@ -34,13 +34,18 @@ TEST_F(TableReports, TableUseSkipsTablesOutsideTheTableCount)
     EXPECT_EQ(TableUseTable(T.Turnir).Rows[0], QStringList({"Иванов Иван", "3", "-", "-"}));
 }
 
-TEST_F(TableReports, TableUseCreditsNamesakesToTheFirstRowOfTheirName)
+TEST_F(TableReports, NamesakesKeepRowsOfTheirOwn)
 {
     TBrik* second = T.Add("Иванов Иван");
     T.AtTable(T.Game(3, second, T.Petrova, TStandingsTournament::Win40), 3);
-    const TReportTable table = TableUseTable(T.Turnir);
-    EXPECT_EQ(table.Rows[0], QStringList({"Иванов Иван", "3", "-", "1"}));
-    EXPECT_EQ(table.Rows[5], QStringList({"Иванов Иван", "-", "-", "-"}));
+    const TReportTable use = TableUseTable(T.Turnir);
+    ASSERT_EQ(use.Rows.size(), 6u);
+    EXPECT_EQ(use.Rows[0], QStringList({"Иванов Иван", "3", "-", "-"}));
+    EXPECT_EQ(use.Rows[5], QStringList({"Иванов Иван", "-", "-", "1"}));
+    const TReportTable results = TourResultsTable(T.Turnir);
+    ASSERT_EQ(results.Rows.size(), 6u);
+    EXPECT_EQ(results.Rows[0], QStringList({"Иванов Иван", "+", "+", "0"}));
+    EXPECT_EQ(results.Rows[5], QStringList({"Иванов Иван", " ", " ", "+"}));
 }
 
 TEST_F(TableReports, ResultsByRoundMarkWinsDrawsAndLosses)

@@ -62,8 +62,11 @@ TEST(Rating, NewRatingAddsTheDelta)
     EXPECT_EQ(NewRating(1500, {0, 0, 0}, 1, 20), 1500);
     // A bye (1 point, rating 0) and a win against 1600: the average opponent is 800.
     EXPECT_EQ(NewRating(1500, {2, 2, 1600}, 1, 20), 1501);
-    // A fractional rating comes out whole.
-    EXPECT_EQ(NewRating(1999.9, {0, 0, 0}, 1, 20), 2000);
+    // A fractional rating keeps its fraction: without matches it stays exactly, with them the whole delta
+    // adds.
+    EXPECT_EQ(NewRating(1999.9, {0, 0, 0}, 1, 20), 1999.9);
+    EXPECT_EQ(NewRating(1521.8, {0, 0, 0}, 3, 30), 1521.8);
+    EXPECT_DOUBLE_EQ(NewRating(1521.8, {1, 1, 1521.8}, 1, 20), 1531.8);
 }
 
 TEST(Rating, FactorDependsOnRatingAndNewPlayer)

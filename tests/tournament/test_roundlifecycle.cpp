@@ -1,8 +1,9 @@
-#include "tournament/idlerules.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "tournament/roundlifecycle.h"
+#include "reports/tablereports.h"
 #include "standings/standingsfixture.h"
+#include "tournament/idlerules.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -316,6 +317,48 @@ TEST_F(RoundLifecycleTest, DecliningTheReevaluationChangesOnlyThatRoundsRecords)
     EXPECT_EQ(S.Record(P[0], 1)->FPoints, 0);
     EXPECT_EQ(S.Record(P[1], 1)->FPoints, 1);
     EXPECT_EQ(S.Record(P[0], 2)->FOldPoints, 1) << "later totals stay";
+
+TEST_F(RoundLifecycleTest, AResultTheCurrentListDoesNotHoldIsNoResultEverywhere)
+{
+    Rounds().StartTurnir();
+    TPair* kept = S.Game(1, P[0], P[1], T::Win41);
+    TPair* stale = S.Game(1, P[2], P[3], T::Loss04);
+    TShowPairs& pairs = Turnir().Pairs();
+    pairs.RefreshAll();
+    TScoreSystems& score = Turnir().Score();
+    // "Парная" has five results: index 6 of "Стандарт" names none of them.
+    score.cbScoreClick(int(score.SystemNames().indexOf("Парная")));
+    EXPECT_TRUE(kept->HasResult());
+    EXPECT_FALSE(stale->HasResult());
+    const int row = pairs.RowAs<TPair>(0) == stale ? 0 : 1;
+    EXPECT_EQ(pairs.RowText(row, 3), "");
+    EXPECT_EQ(pairs.RowText(row, 6), "") << "no \"Завершен\" without a result";
+    EXPECT_FALSE(pairs.PairsFilled());
+    EXPECT_FALSE(IdleRules(Turnir(), {}).CloseTour);
+    EXPECT_FALSE(Rounds().CloseTour());
+    EXPECT_EQ(RecordsOf(1), 0);
+    Turnir().SetNotFinishedOnly(true);
+    ASSERT_EQ(pairs.RowCount(), 1);
+    EXPECT_EQ(pairs.RowAs<TPair>(0), stale) << "it is among the unfinished";
+    Turnir().SetNotFinishedOnly(false);
+    // The reports score it as a pair without a result, not with the old system's points.
+    const TReportTable results = TourResultsTable(Turnir());
+    EXPECT_EQ(results.Rows[size_t(results.RowOf("Васильев"))][1], "0");
+    EXPECT_EQ(results.Rows[size_t(results.RowOf("Григорьев"))][1], "0");
+    EXPECT_EQ(results.Rows[size_t(results.RowOf("Антонов"))][1], "+");
+
+    // The index is kept: the system it came from gives the result back.
+    score.cbScoreClick(int(score.SystemNames().indexOf("Стандарт")));
+    EXPECT_TRUE(stale->HasResult());
+    score.cbScoreClick(int(score.SystemNames().indexOf("Парная")));
+    // The test results fill it like any unfinished pair; then the round closes on them.
+    std::mt19937 random(1);
+    Rounds().TestScores(TTestMode::FirstWins, random);
+    EXPECT_EQ(stale->FScore, 0);
+    EXPECT_EQ(kept->FScore, T::Win41);
+    ASSERT_TRUE(Rounds().CloseTour());
+    EXPECT_EQ(S.Record(P[2], 1)->FPoints, 1);
+    EXPECT_EQ(S.Record(P[3], 1)->FPoints, 0);
 }
 
 struct TTestCase

@@ -1,8 +1,9 @@
 // The messages records and stored values send to the owner of the tournament.
 #include "model/logfile.h"
 #include "model/textfile.h"
-#include "tournament/turnir.h"
+#include "standings/standingsfixture.h"
 #include "support/tournamentbuilder.h"
+#include "tournament/turnir.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -83,4 +84,26 @@ TEST(TurnirMessages, WriteToLogAppendsALineToTheLogOfTheWorkingFolder)
     EXPECT_TRUE(lines[0].endsWith("TFixedPair.запись"));
     EXPECT_TRUE(lines[1].endsWith(":вторая")); // after a finished line: a time stamp
     EXPECT_EQ(lines[2], "");
+}
+
+TEST(TurnirMessages, ALateEntrantsStandingsRowShowsItsPlaceAndNumberAtOnce)
+{
+    TStandingsTournament t{3};
+    TBrik* a = t.Add("Антонов");
+    TBrik* b = t.Add("Борисов");
+    t.Start();
+    t.Game(1, a, b, TStandingsTournament::Win40);
+    t.Close(1);
+    TBrik entry;
+    entry.FIO = "Васильев";
+    entry.Rating = 1500;
+    ASSERT_EQ(t.Turnir.CheckCatalog(&entry, 1), 0);
+    const TShowPlayers& standings = t.Turnir.Standings();
+    ASSERT_EQ(standings.RowCount(), 3);
+    int row = 0;
+    while (row < 3 && standings.RowAs<TPlayer>(row)->Player->FIO != "Васильев")
+        ++row;
+    ASSERT_LT(row, 3);
+    EXPECT_EQ(standings.RowText(row, 0), QString::number(row + 1)) << "place";
+    EXPECT_EQ(standings.RowText(row, 1), "3") << "start number";
 }
