@@ -3,6 +3,7 @@
 #include "app/brikeditdialog.h"
 #include "app/catalogframe.h"
 #include "app/dialogs.h"
+#include "app/emptyhint.h"
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
 #include "app/fixedpairsframe.h"
@@ -80,6 +81,7 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     CreateMenus();
     CreateReportCommands();
     CreateLayout();
+    CreateKeys();
     CreateWizard();
 
     connect(&FTurnir, &TTurnir::HeaderChanged, this, &TForm1::ShowHeader);
@@ -109,38 +111,38 @@ void TForm1::CreateCommands()
             action->setShortcut(QKeySequence(shortcut));
         return action;
     };
-    miNewTurnir = command("Новый турнир", "Ctrl+N");
+    miNewTurnir = command("&Новый турнир", "Ctrl+N");
     miNewTurnir->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    miOpen = command("Открыть", "Ctrl+O");
+    miOpen = command("&Открыть", "Ctrl+O");
     miOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    miSave = command("Сохранить", "Ctrl+S");
+    miSave = command("&Сохранить", "Ctrl+S");
     miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    miExit = command("Выход", "Alt+F4");
+    miExit = command("&Выход", "Alt+F4");
     miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(miNewTurnir, &QAction::triggered, this, &TForm1::miNewTurnirClick);
     connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
     connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
 
-    miPlayers = command("Игроки");
-    miTurnirName = command("Название турнира");
-    miScore = command("Система очков");
-    miTurnirType = command("Тип турнира");
-    N13 = command("Отчёт о создании пар");
-    N17 = command("Параметры программы");
+    miPlayers = command("&Игроки");
+    miTurnirName = command("&Название турнира");
+    miScore = command("&Система очков");
+    miTurnirType = command("&Тип турнира");
+    N13 = command("&Отчёт о создании пар");
+    N17 = command("&Параметры программы");
     connect(miTurnirName, &QAction::triggered, this, [this] { ShowTurnirName(1); });
     connect(miTurnirType, &QAction::triggered, this, [this] { ShowTurnirType(1); });
     connect(miPlayers, &QAction::triggered, this, [this] { ShowCatalog(1); });
     connect(miScore, &QAction::triggered, this, [this] { ShowScore(1); });
     connect(N13, &QAction::triggered, this, &TForm1::N13Click);
 
-    miMakePairs = command("Создать пары");
-    miPrevTour = command("Предыдущий тур");
-    miNextTour = command("Следующий тур");
+    miMakePairs = command("&Создать пары");
+    miPrevTour = command("&Предыдущий тур");
+    miNextTour = command("С&ледующий тур");
     tbNextTour = command("Следующий тур");
     // One command, two places: the button names the next tab, the menu item does not.
     connect(tbNextTour, &QAction::triggered, miNextTour, &QAction::trigger);
-    miCancelTour = command("Отменить последний тур");
+    miCancelTour = command("&Отменить последний тур");
     tbStartTurnir = command("Начать турнир");
     tbCloseTour = command("Закончить тур");
     acProtocols = command("Протоколы");
@@ -148,11 +150,11 @@ void TForm1::CreateCommands()
     tbPrint = command("Печать");
     connect(tbPrint, &QAction::triggered, acProtocols, &QAction::trigger);
     tbTest = command("(Тест)");
-    miTestFirstWins = command("Первый выигрывает");
-    miTestRandom = command("Случайный выигрыш");
-    miTestFirstLoses = command("Первый проигрывает");
-    miTestDraws = command("Все ничьи");
-    miTestFromFile = command("Из файла");
+    miTestFirstWins = command("&Первый выигрывает");
+    miTestRandom = command("&Случайный выигрыш");
+    miTestFirstLoses = command("Первый про&игрывает");
+    miTestDraws = command("&Все ничьи");
+    miTestFromFile = command("Из &файла");
     tbAuto = command("(Авто)");
     // Known from the start, so that the tool bar is measured as it will show.
     tbTest->setVisible(DebugMode);
@@ -172,29 +174,29 @@ void TForm1::CreateCommands()
     tbExportCatalog = command("Экспорт каталога");
     connect(tbExportCatalog, &QAction::triggered, this, &TForm1::tbCatalogExportClick);
 
-    miPrintPlayers = command("Список игроков");
-    miPrintStandings = command("Положение игроков");
-    miPrintProtocols = command("Протоколы");
+    miPrintPlayers = command("&Список игроков");
+    miPrintStandings = command("&Положение игроков");
+    miPrintProtocols = command("Пр&отоколы");
     connect(miPrintProtocols, &QAction::triggered, acProtocols, &QAction::trigger);
-    miPrintHTML = command("HTML");
-    miPrintTables = command("Использование столов");
-    miPrintTourResults = command("Результаты по турам");
-    miPrintCrossTable = command("Турнирная таблица");
+    miPrintHTML = command("&HTML");
+    miPrintTables = command("&Использование столов");
+    miPrintTourResults = command("&Результаты по турам");
+    miPrintCrossTable = command("&Турнирная таблица");
 }
 
 void TForm1::CreateMenus()
 {
-    QMenu* turnir = menuBar()->addMenu("Турнир");
+    QMenu* turnir = menuBar()->addMenu("&Турнир");
     turnir->addActions({miNewTurnir, miOpen, miSave});
     turnir->addSeparator();
     turnir->addAction(miExit);
 
-    QMenu* books = menuBar()->addMenu("Справочники");
+    QMenu* books = menuBar()->addMenu("&Справочники");
     books->addActions({miPlayers, miTurnirName, miScore, miTurnirType});
     books->addSeparator();
     books->addActions({N13, N17});
 
-    QMenu* actions = menuBar()->addMenu("Действия");
+    QMenu* actions = menuBar()->addMenu("&Действия");
     actions->addActions({miMakePairs, miPrevTour, miNextTour});
     actions->addSeparator();
     actions->addAction(miCancelTour);
@@ -532,6 +534,8 @@ void TForm1::OnIdle()
     Score->OnIdle();
     FixedPairs->OnIdle();
     StepFM->OnIdle();
+    PairsHint->Refresh();
+    PlayersHint->Refresh();
     ApplyCommandStates(IdleRules(FTurnir, {DebugMode, StandingsView->SelectedPlayer() != nullptr}));
 }
 
@@ -557,5 +561,5 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
-    miCancelTour->setText(s.CancelTourCaption);
+    miCancelTour->setText("&" + s.CancelTourCaption);
 }

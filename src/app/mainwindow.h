@@ -22,6 +22,7 @@ class TFixedPairsFRM;
 class TScoreFRM;
 class TStandingsView;
 class TDialogService;
+class TEmptyHint;
 class TExportProgressWindow;
 class TFakeForm;
 class TFileDialogService;
@@ -197,6 +198,11 @@ public:
     QAction* miPrintTables = nullptr;
     QAction* miPrintTourResults = nullptr;
     QAction* miPrintCrossTable = nullptr;
+    // Opens the print menu under "Печать".
+    QAction* acPrintMenu = nullptr;
+    // What an empty window tells the director to do first.
+    TEmptyHint* PairsHint = nullptr;
+    TEmptyHint* PlayersHint = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -208,6 +214,8 @@ private:
     void CreateMenus();
     void CreateLayout();
     void CreateReportCommands();
+    // Shortcuts of the round commands and reports, in their tool tips too.
+    void CreateKeys();
     // A built table in a preview window of its own, whose "Печатать" exports it.
     void ShowBuiltTable(const QString& title, const TReportTable& table);
     QWidget* CreateRoundArea();

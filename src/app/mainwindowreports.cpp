@@ -42,7 +42,7 @@ void TForm1::N17Click()
 
 void TForm1::pmPrintPopup()
 {
-    miPrintStandings->setText(StandingsMenuCaption(miPrintStandings->isEnabled(), FTurnir.TabIndex()));
+    miPrintStandings->setText("&" + StandingsMenuCaption(miPrintStandings->isEnabled(), FTurnir.TabIndex()));
 }
 
 TReportTarget TForm1::ReportTarget() const

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include "app/filedialogs.h"
+#include "app/pairsview.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
@@ -18,6 +19,7 @@ void TForm1::miMakePairsClick()
     // is available again.
     miMakePairs->setEnabled(false);
     FTurnir.MakePairs();
+    PairsView->EnterResults();
 }
 
 void TForm1::tbCloseTourClick()

@@ -33,7 +33,12 @@ void TForm1::CreateWizard()
     scoring->OK = Catalog;
 
     auto* players = new TStep(Catalog, "Игроки");
-    players->InitProc = [this] { FTurnir.Catalog().List().lvResize(Catalog->lv->width()); };
+    players->InitProc = [this] {
+        // players.txt of the working folder shows at once, without waiting for "Загрузить".
+        if (FTurnir.Catalog().List().Count() == 0 && QFile::exists("players.txt"))
+            Catalog->miLoadCatalogClick("players.txt");
+        FTurnir.Catalog().List().lvResize(Catalog->lv->width());
+    };
     players->FinalProc = [this] { PlayersOK(); };
     players->EnableForward = [this] { return FTurnir.Players().RowCount() >= 2; };
     players->Cancel = score;

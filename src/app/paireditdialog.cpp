@@ -52,6 +52,8 @@ TPairEditFM::TPairEditFM(TDialogService& dialogs, QWidget* parent) : QDialog(par
     FScores = new QListWidget(this);
     FScores->setMinimumHeight(140);
     round->addRow("Результат", FScores);
+    FKeysText = new QLabel(this);
+    round->addRow(FKeysText);
 
     FOk = new QPushButton("Принять", this);
     FCancel = new QPushButton("Отмена", this);
@@ -76,6 +78,8 @@ TPairEditFM::TPairEditFM(TDialogService& dialogs, QWidget* parent) : QDialog(par
     // The form sees every key first, whichever field has the focus.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
+    // A result is typed or chosen as soon as the editor opens.
+    FScores->setFocus();
 }
 
 void TPairEditFM::SetScores(const QStringList& texts)
@@ -208,8 +212,27 @@ void TPairEditFM::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+bool TPairEditFM::ResultKeyPress(const QKeyEvent& event)
+{
+    QStringList texts;
+    for (int row = 1; row < FScores->count(); ++row)
+        texts.append(FScores->item(row)->text());
+    const TResultKey key = FKeys.Press(event, texts);
+    if (key.Action == TKeyAction::None)
+        return false;
+    FKeysText->setText(key.Message);
+    if (key.Action == TKeyAction::Chosen || key.Action == TKeyAction::Clear) {
+        FScores->setCurrentRow(key.Index + 1);
+        lbScoreClick();
+    }
+    return true;
+}
+
 bool TPairEditFM::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress && watched == FScores && FScores->isEnabled() &&
+        ResultKeyPress(*static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) {

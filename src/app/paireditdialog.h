@@ -1,6 +1,8 @@
 #pragma once
 // "Редактировать пару": one pair's players, points, round, table and board number; the result
-// chosen from the result list, the table typed, the players swapped with "<--->".
+// chosen from the result list or typed there as in the pairs view, the table typed, the
+// players swapped with "<--->".
+#include "app/resultkeys.h"
 #include "rounds/pairedit.h"
 
 #include <QDialog>
@@ -44,6 +46,8 @@ public:
     QPushButton* bbOk() const { return FOk; }
     QPushButton* bbCancel() const { return FCancel; }
     QPushButton* bbChangePlayers() const { return FChange; }
+    // What the typed keys did: the dialog's status line.
+    QLabel* stKeys() const { return FKeysText; }
     // The text of the field under the caption; "Номер" and "Очки" once per player (1 or 2).
     QString FieldText(const QString& caption, int player = 1) const;
 
@@ -56,12 +60,16 @@ protected:
 
 private:
     QLabel* Field(const QString& caption, int player = 1) const;
+    // A key typed in the result list; false when it is not a key of result entry.
+    bool ResultKeyPress(const QKeyEvent& event);
 
     TDialogService& FDialogs;
     std::unique_ptr<TPairEdit> FEdit;
     QList<std::pair<QString, QLabel*>> FFields;
     QLineEdit* FTable;
     QListWidget* FScores;
+    QLabel* FKeysText;
+    TResultKeys FKeys;
     QPushButton* FChange;
     QPushButton* FOk;
     QPushButton* FCancel;

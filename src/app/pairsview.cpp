@@ -5,6 +5,7 @@
 #include "tournament/roundlifecycle.h"
 #include "tournament/turnir.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -22,6 +23,70 @@ TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent
 
     connect(FView, &QTreeView::customContextMenuRequested, this, &TPairsView::ShowContextMenu);
     connect(FView, &QTreeView::doubleClicked, this, &TPairsView::lvDblClick);
+    // The view would take digits for a search by table number.
+    FView->installEventFilter(this);
+    connect(FView->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { FKeys.Reset(); });
+}
+
+bool TPairsView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == FView && event->type() == QEvent::KeyPress &&
+        ResultKeyPress(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TPairsView::ResultKeyPress(const QKeyEvent& event)
+{
+    TPair* pair = SelectedPair();
+    if (!pair)
+        return false;
+    const TResultKey key = FKeys.Press(event, FTurnir.Pairs().StScore());
+    switch (key.Action) {
+    case TKeyAction::None:
+        return false;
+    case TKeyAction::Pending:
+    case TKeyAction::NoMatch:
+        emit StatusMessage(key.Message);
+        return true;
+    case TKeyAction::Clear:
+    case TKeyAction::Chosen:
+        break;
+    }
+    if (!pair->Active()) {
+        emit StatusMessage("Результат этой пары не вводится");
+        return true;
+    }
+    emit StatusMessage(QString());
+    if (key.Action == TKeyAction::Clear) {
+        pmScoreClick(-1);
+        return true;
+    }
+    pmScoreClick(key.Index);
+    SelectOpenPair(FView->currentIndex().row() + 1);
+    return true;
+}
+
+void TPairsView::SelectOpenPair(int from)
+{
+    const TShowPairs& pairs = FTurnir.Pairs();
+    const int rows = pairs.RowCount();
+    for (int step = 0; step < rows; ++step) {
+        const int row = (from + step) % rows;
+        const TPair* pair = pairs.RowAs<TPair>(row);
+        if (pair->Active() && pair->FScore < 0) {
+            const QModelIndex index = FView->model()->index(row, 0);
+            FView->setCurrentIndex(index);
+            FView->scrollTo(index);
+            return;
+        }
+    }
+}
+
+void TPairsView::EnterResults()
+{
+    SelectOpenPair(0);
+    FView->setFocus();
 }
 
 TPair* TPairsView::SelectedPair() const

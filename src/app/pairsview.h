@@ -1,8 +1,12 @@
 #pragma once
-// The pairs of the selected round, where results are entered: the context menu of results and
-// of "Запретить/Фиксировать пару на текущий тур", and the pair editor on a double click.
+// The pairs of the selected round, where results are entered: typed at the keyboard, through
+// the context menu of results and of "Запретить/Фиксировать пару на текущий тур", and in the
+// pair editor on a double click.
+#include "app/resultkeys.h"
+
 #include <QWidget>
 
+class QKeyEvent;
 class QMenu;
 class QTreeView;
 class TDialogService;
@@ -26,10 +30,24 @@ public:
     void pmForcedClick();
     // Opens the pair editor over the selected row, all of it on the screen.
     void lvDblClick();
+    // New pairs: the first one without a result selected, the list ready for typed results.
+    void EnterResults();
 
     QTreeView* lv() const { return FView; }
 
+signals:
+    // What the typed keys did, for the status bar; empty when there is nothing to say.
+    void StatusMessage(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // A key of typed result entry on the selected pair; false when the key is not one.
+    bool ResultKeyPress(const QKeyEvent& event);
+    // Selects the first pair without a result from the row on, round to the top; the
+    // selection stays when there is none.
+    void SelectOpenPair(int from);
     void ShowContextMenu(const QPoint& pos);
     void RedrawPair();
     // Brings the standings in line with a changed result, asking first in a closed round.
@@ -39,4 +57,5 @@ private:
     TDialogService& FDialogs;
     TListModel* FModel;
     QTreeView* FView;
+    TResultKeys FKeys;
 };

@@ -9,6 +9,7 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "appdoubles.h"
+#include "captions.h"
 #include "support/locale.h"
 #include "support/roundstates.h"
 
@@ -154,7 +155,7 @@ TEST_F(MainWindowTest, RoundCommandsFollowTheRoundsOnEveryIdleMoment)
     EXPECT_FALSE(Form.miPrevTour->isEnabled());
     EXPECT_TRUE(Form.miNextTour->isEnabled());
     EXPECT_EQ(Form.tbNextTour->text(), "2 тур");
-    EXPECT_EQ(Form.miNextTour->text(), "Следующий тур");
+    EXPECT_EQ(Caption(Form.miNextTour->text()), "Следующий тур");
     EXPECT_FALSE(Form.miMakePairs->isEnabled()) << "not the current round's tab";
 
     Form.TourTabs->setCurrentIndex(1);
@@ -168,7 +169,7 @@ TEST_F(MainWindowTest, RoundCommandsFollowTheRoundsOnEveryIdleMoment)
     EXPECT_FALSE(Form.tbNextTour->isEnabled());
     EXPECT_EQ(Form.tbNextTour->text(), "Следующий тур");
     EXPECT_TRUE(Form.miMakePairs->isEnabled());
-    EXPECT_EQ(Form.miCancelTour->text(), "Отменить 3-й тур");
+    EXPECT_EQ(Caption(Form.miCancelTour->text()), "Отменить 3-й тур");
 }
 
 TEST_F(MainWindowTest, TheFinalTabOffersTheNewRatingAndThePlayerReportFollowsTheSelection)
@@ -542,14 +543,14 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
 {
     QStringList menus;
     for (QAction* menu : Form.menuBar()->actions())
-        menus.append(menu->text());
+        menus.append(Caption(menu->text()));
     EXPECT_EQ(menus, QStringList({"Турнир", "Справочники", "Действия"}));
 
     const auto texts = [](QMenu* menu) {
         QStringList list;
         for (QAction* a : menu->actions())
             if (!a->isSeparator())
-                list.append(a->text());
+                list.append(Caption(a->text()));
         return list;
     };
     EXPECT_EQ(texts(Form.menuBar()->actions()[0]->menu()),

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/paramdialog.h"
 #include "appdoubles.h"
+#include "captions.h"
 #include "modalhelper.h"
 #include "support/documenttools.h"
 #include "reports/reportstournament.h"
@@ -68,7 +69,7 @@ TEST_F(PrintMenu, ItemsInTheirOrderWithSeparators)
 {
     QStringList items;
     for (const QAction* action : Form.PrintMenu->actions())
-        items.append(action->isSeparator() ? "-" : action->text());
+        items.append(action->isSeparator() ? "-" : Caption(action->text()));
     EXPECT_EQ(items, QStringList({"Список игроков", "-", "Положение игроков", "Протоколы", "-", "HTML",
                                   "Использование столов", "Результаты по турам", "Турнирная таблица"}));
 }
@@ -90,13 +91,13 @@ TEST_F(PrintMenu, EnablingFollowsTheSelectedRound)
     EXPECT_FALSE(Form.acStandings->isEnabled());
     EXPECT_TRUE(Form.miPrintProtocols->isEnabled());
     emit Form.PrintMenu->aboutToShow();
-    EXPECT_EQ(Form.miPrintStandings->text(), "Положение игроков");
+    EXPECT_EQ(Caption(Form.miPrintStandings->text()), "Положение игроков");
 
     SelectTab(2);
     EXPECT_TRUE(Form.miPrintStandings->isEnabled());
     EXPECT_TRUE(Form.acStandings->isEnabled());
     emit Form.PrintMenu->aboutToShow();
-    EXPECT_EQ(Form.miPrintStandings->text(), "Положение игроков после 2 тура");
+    EXPECT_EQ(Caption(Form.miPrintStandings->text()), "Положение игроков после 2 тура");
 
     SelectTab(3);
     EXPECT_FALSE(Form.miPrintProtocols->isEnabled()) << "the final tab has no pairs";

@@ -6,6 +6,7 @@
 #include "app/pairsview.h"
 #include "app/roundtabbar.h"
 #include "appdoubles.h"
+#include "captions.h"
 #include "modalhelper.h"
 #include "support/locale.h"
 #include "support/roundstates.h"
@@ -133,7 +134,7 @@ TEST_F(RoundCommandsWindowTest, AShortTournamentFromTheStartToFinalAndBack)
     EXPECT_EQ(State(), (TState{2, 1, false, false, false})) << "last round closed";
     EXPECT_EQ(Turnir().Tabs(), (QStringList{"1 тур", "2 тур", "Final"}));
     EXPECT_EQ(Form.TourTabs->currentIndex(), 2);
-    EXPECT_EQ(Form.miCancelTour->text(), "Отменить 2-й тур");
+    EXPECT_EQ(Caption(Form.miCancelTour->text()), "Отменить 2-й тур");
 
     Dialogs.Answers = {TAnswer::No};
     Trigger(Form.miCancelTour);
@@ -209,7 +210,7 @@ TEST_F(RoundCommandsWindowTest, TheTestMenuHoldsItsFiveItems)
 {
     QStringList texts;
     for (QAction* action : Form.tbTest->menu()->actions())
-        texts.append(action->text());
+        texts.append(Caption(action->text()));
     EXPECT_EQ(texts, (QStringList{"Первый выигрывает", "Случайный выигрыш", "Первый проигрывает", "Все ничьи",
                                   "Из файла"}));
 }

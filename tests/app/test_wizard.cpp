@@ -161,8 +161,7 @@ TEST_F(NewTurnirWizard, FourStepsMakeATournamentOfTheCheckedCatalogPlayers)
     Then([&] {
         EXPECT_EQ(Step().ChildHandle, Form->Catalog);
         EXPECT_FALSE(ForwardEnabled());
-        // The only catalog file of the folder loads at once.
-        Form->Catalog->tbLoad->trigger();
+        // The folder's players.txt shows without "Загрузить".
         const TListView& catalog = Form->Turnir().Catalog().List();
         ASSERT_EQ(catalog.RowCount(), 42);
         CheckRow(0);
@@ -354,4 +353,29 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
     EXPECT_EQ(Script->Shown.size(), 1);
     EXPECT_EQ(turnir.Players().Count(), 0) << "the cancelled wizard keeps the emptied tournament";
     EXPECT_EQ(turnir.Header().Players, "К-во игроков: 0");
+}
+
+TEST_F(NewTurnirWizard, ThePlayersStepWithoutPlayersTxtStartsEmptyAndAShownCatalogStays)
+{
+    QFile::rename("players.txt", "club.txt");
+    Then([&] { Forward(); });
+    Then([&] { Forward(); });
+    Then([&] { Forward(); });
+    Then([&] {
+        EXPECT_EQ(Form->Turnir().Catalog().List().Count(), 0);
+        Form->Catalog->miLoadCatalogClick("club.txt");
+        QFile::copy("club.txt", "players.txt");
+        CheckRow(5);
+        Step().bbBack->click();
+    });
+    Then([&] { Forward(); });
+    Then([&] {
+        EXPECT_EQ(Form->Turnir().Catalog().ActualCatalog, "club.txt") << "not replaced by players.txt";
+        EXPECT_EQ(Form->Turnir().Players().Count(), 1) << "the check stays";
+        Step().bbCancel->click();
+    });
+    Dialogs.Answers = {TAnswer::Yes};
+    Form->miNewTurnir->trigger();
+    EXPECT_EQ(Script->Shown.size(), 6);
+    EXPECT_EQ(QuestionTexts(), QStringList{"Отменить создание турнира?"});
 }
