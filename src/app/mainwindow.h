@@ -116,6 +116,8 @@ public:
     void N3Click();
     void N4Click();
     void HTML1Click();
+    // "Обновлять сайт после каждого тура": the site rewritten after pairs are made or a round closed.
+    void LiveSiteAfterRound();
     void N5Click();
     void N6Click();
     void N7Click();
@@ -196,6 +198,10 @@ public:
     QAction* miPrintTables = nullptr;
     QAction* miPrintTourResults = nullptr;
     QAction* miPrintCrossTable = nullptr;
+    QAction* miPrintPairings = nullptr;
+    QAction* miPrintWherePlays = nullptr;
+    QAction* miPrintSwissCrossTable = nullptr;
+    QAction* miLiveSite = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

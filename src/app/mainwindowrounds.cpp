@@ -18,11 +18,13 @@ void TForm1::miMakePairsClick()
     // is available again.
     miMakePairs->setEnabled(false);
     FTurnir.MakePairs();
+    LiveSiteAfterRound();
 }
 
 void TForm1::tbCloseTourClick()
 {
-    TRoundLifecycle(FTurnir).CloseTour();
+    if (TRoundLifecycle(FTurnir).CloseTour())
+        LiveSiteAfterRound();
 }
 
 void TForm1::SetTour(int t)

@@ -4,26 +4,34 @@
 
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
+#include "reports/swisscrosstable.h"
 #include "reports/tablereports.h"
+#include "reports/wallreports.h"
 
 #include <QDir>
 
 namespace {
 
-const QStringList ReportNames = {"players", "standings", "tables", "results", "crosstable", "protocols"};
+const QStringList ReportNames = {"players",   "standings", "tables",     "results",         "crosstable",
+                                 "protocols", "pairings",  "whereplays", "crosstable-swiss"};
+// The reports of one round, named with --round.
+const QStringList RoundReports = {"standings", "protocols", "pairings", "whereplays"};
 
 QString DocumentUsage(const QString& command)
 {
     return QString(
-               "usage: rondella-cli %1 FILE --report players|standings|tables|results|crosstable|protocols"
-               " [--round N]\n"
+               "usage: rondella-cli %1 FILE --report players|standings|tables|results|crosstable|protocols|"
+               "pairings|whereplays|crosstable-swiss [--round N]\n"
                "  writes the report as a %2 file into the working folder and prints its path:\n"
                "    players     the participants list\n"
                "    standings   the standings after round N (default: the last tab)\n"
                "    tables      the use of tables\n"
                "    results     the results by round\n"
                "    crosstable  the cross table\n"
-               "    protocols   the game protocols of round N (default: the last round with pairs)\n")
+               "    protocols   the game protocols of round N (default: the last round with pairs)\n"
+               "    pairings    the pairs of round N by table (default: the last round with pairs)\n"
+               "    whereplays  every participant's table and opponent in round N (as pairings)\n"
+               "    crosstable-swiss  the cross table in the order of the latest standings\n")
         .arg(command, command == "pdf" ? "PDF" : "Word (.docx)");
 }
 
@@ -35,8 +43,8 @@ void CheckReport(TArguments& arguments, int round)
         return;
     if (!ReportNames.contains(report))
         arguments.Error = "--report names one of " + ReportNames.join(", ");
-    else if (round >= 0 && report != "standings" && report != "protocols")
-        arguments.Error = "--round applies to standings and protocols only";
+    else if (round >= 0 && !RoundReports.contains(report))
+        arguments.Error = "--round applies to " + RoundReports.join(", ") + " only";
 }
 
 // A table built for the preview window, exported as its "Печатать" does, named after it.
@@ -45,8 +53,8 @@ bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const T
 {
     const std::unique_ptr<TListView> list = ReportList(table);
     if (mode == rmWord)
-        return WordReport(title, 9, *list, false, turnir.Dialogs(), folder);
-    return PreviewPdfReport(title, *list, turnir.Dialogs(), path);
+        return WordReport(title, 9, *list, false, turnir.Dialogs(), folder, TitleBlockOf(turnir));
+    return PreviewPdfReport(title, *list, turnir.Dialogs(), path, TitleBlockOf(turnir));
 }
 
 int Document(const QString& command, TReportMode mode, const QStringList& args)
@@ -82,14 +90,21 @@ int Document(const QString& command, TReportMode mode, const QStringList& args)
         ShowStandingsTab(turnir, tab);
         written = path(StandingsTitle(tab));
         ok = StandingsReport(turnir, target);
-    } else if (report == "protocols") {
+    } else if (report == "protocols" || report == "pairings" || report == "whereplays") {
         if (round < 0)
             round = LastPairedRound(turnir);
         turnir.SelectTab(round - 1);
         if (round < 1 || ProtocolPairs(turnir).empty())
             return session.Fail(QString("the tournament has no pairs in round %1").arg(round));
-        written = path(ProtocolsTitle(round));
-        ok = ProtocolsReport(turnir, target);
+        written = path(report == "protocols"  ? ProtocolsTitle(round)
+                       : report == "pairings" ? PairingsTitle(round)
+                                              : WherePlaysTitle(round));
+        ok = report == "protocols"  ? ProtocolsReport(turnir, target)
+             : report == "pairings" ? PairingsReport(turnir, target)
+                                    : WherePlaysReport(turnir, target);
+    } else if (report == "crosstable-swiss") {
+        written = path(SwissCrossTableTitle());
+        ok = SwissCrossTableReport(turnir, target);
     } else {
         const QString title = report == "tables"    ? TableUseTitle()
                               : report == "results" ? TourResultsTitle()

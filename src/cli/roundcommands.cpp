@@ -1,9 +1,11 @@
 // rondella-cli start, pair, results, close, cancel and pairs: the rounds of a tournament file.
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "reports/htmlsite.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <limits>
 
 namespace {
@@ -14,6 +16,16 @@ int RoundsPairs(const TTurnir& turnir, int round)
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
         count += pair->Tour == round ? 1 : 0;
     return count;
+}
+
+// "Обновлять сайт после каждого тура" for a command that made pairs or closed a round.
+int LiveSite(TTurnir& turnir)
+{
+    const THtmlSiteResult site = UpdateLiveSite(turnir, QDir::currentPath());
+    if (!site.Ok)
+        return ExitData;
+    Out() << QDir::toNativeSeparators(QDir::cleanPath(site.Dir)) << "\n";
+    return ExitOk;
 }
 
 } // namespace
@@ -38,9 +50,10 @@ int Start(const QStringList& args)
 
 int Pair(const QStringList& args)
 {
-    const QString usage = "usage: rondella-cli pair FILE [--report]\n"
-                          "  \"Создать пары\" for the current round; --report prints the pairing report\n";
-    const TArguments arguments(args, {}, {"--report"});
+    const QString usage = "usage: rondella-cli pair FILE [--report] [--html]\n"
+                          "  \"Создать пары\" for the current round; --report prints the pairing report,\n"
+                          "  --html rewrites the HTML site under report/ and prints its folder\n";
+    const TArguments arguments(args, {}, {"--report", "--html"});
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("pair", usage, arguments);
     TSession session("pair", arguments.Words[0]);
@@ -61,7 +74,9 @@ int Pair(const QStringList& args)
         Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
     if (!paired)
         return session.Fail(QString("round %1 was not paired; nothing saved").arg(n));
-    return session.Save() ? ExitOk : ExitData;
+    if (!session.Save())
+        return ExitData;
+    return arguments.Has("--html") ? LiveSite(turnir) : ExitOk;
 }
 
 int Results(const QStringList& args)
@@ -107,9 +122,10 @@ int Results(const QStringList& args)
 int Close(const QStringList& args)
 {
     const QString usage =
-        "usage: rondella-cli close FILE\n"
-        "  \"Закончить тур\": the standings after the current round; the next round opens\n";
-    const TArguments arguments(args, {});
+        "usage: rondella-cli close FILE [--html]\n"
+        "  \"Закончить тур\": the standings after the current round; the next round opens;\n"
+        "  --html rewrites the HTML site under report/ and prints its folder\n";
+    const TArguments arguments(args, {}, {"--html"});
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("close", usage, arguments);
     TSession session("close", arguments.Words[0]);
@@ -126,7 +142,9 @@ int Close(const QStringList& args)
                                 : QString("round %1 has pairs without a result").arg(n));
     if (!rounds.CloseTour())
         return session.Fail(QString("round %1 cannot be closed").arg(n));
-    return session.Save() ? ExitOk : ExitData;
+    if (!session.Save())
+        return ExitData;
+    return arguments.Has("--html") ? LiveSite(turnir) : ExitOk;
 }
 
 int Cancel(const QStringList& args)
