@@ -34,13 +34,14 @@ std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
     return pairs;
 }
 
-// The board: the pair's number inside its round when it was made in this run; a file does not
-// keep that number, so a loaded pair takes its place in the order the round's pairs were stored.
+// The board: the pair's number inside its round when it was made in this run. A file does not
+// keep that number; the search stores a pair after the pairs of the boards below it, so a loaded
+// round's boards follow the stored order backwards.
 QHash<const TPair*, int> Boards(const std::vector<const TPair*>& pairs)
 {
     std::vector<const TPair*> stored = pairs;
     std::sort(stored.begin(), stored.end(),
-              [](const TPair* a, const TPair* b) { return a->Number < b->Number; });
+              [](const TPair* a, const TPair* b) { return a->Number > b->Number; });
     QHash<const TPair*, int> boards;
     for (size_t i = 0; i < stored.size(); ++i)
         boards.insert(stored[i], stored[i]->PairNum > 0 ? stored[i]->PairNum : int(i) + 1);

@@ -96,7 +96,7 @@ TEST_F(WallReports, HundredPairsFitTwoPagesAtElevenPoints)
     EXPECT_EQ(PdfPages(path), 2);
     const QString second = PdfPageText(path, 2);
     EXPECT_TRUE(second.contains(QRegularExpression("Стол\\s+Доска\\s+Участник"))) << qPrintable(second);
-    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+100\\s+Участник 199\\s")))
+    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+1\\s+Участник 199\\s")))
         << qPrintable(second.right(400));
     EXPECT_TRUE(second.contains("Стр. 2 из 2"));
 }
