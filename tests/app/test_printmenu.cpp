@@ -99,6 +99,7 @@ TEST_F(PrintMenu, PairsForTheWallAndThePlaceOrderedCrossTable)
 TEST_F(PrintMenu, LiveSiteFollowsThePairsWhileTheSwitchIsOn)
 {
     TStandingsTournament fresh(2);
+    fresh.Turnir.Setup.Name = "Живой турнир";
     fresh.Turnir.TurnirName.Value = "Живой турнир";
     for (const char* name : {"Иванов Иван", "Петрова Анна", "Сидоров Пётр", "Орлов Олег"})
         fresh.Add(QString::fromUtf8(name));
