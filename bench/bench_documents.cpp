@@ -1,11 +1,12 @@
 // The report documents of a 500-player tournament after 11 rounds: the cross table printed from
-// its preview window as PDF (501 rows of 502 cells), and the score cards of the last round.
+// its preview window as PDF (501 rows of 502 cells), the place-ordered cross table (500 rows of
+// 19 cells, A4 landscape), and the score cards of the last round.
 #include "model/dialogservice.h"
-#include "tournament/turnir.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reports/tablereports.h"
 #include "tournament/demotournament.h"
+#include "tournament/turnir.h"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,20 @@ void BM_CrossTablePdfOf500Players(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CrossTablePdfOf500Players)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_SwissCrossTablePdfOf500Players(benchmark::State& state)
+{
+    TTurnir& turnir = PlayedTournament();
+    QTemporaryDir dir;
+    for (auto _ : state) {
+        if (!SwissCrossTableReport(turnir, {rmPDF, dir.path(), nullptr}))
+            state.SkipWithError("the place-ordered cross table was not written");
+    }
+}
+BENCHMARK(BM_SwissCrossTablePdfOf500Players)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

@@ -182,6 +182,11 @@ void TForm1::CreateCommands()
     miPrintTables = command("&Использование столов");
     miPrintTourResults = command("&Результаты по турам");
     miPrintCrossTable = command("&Турнирная таблица");
+    miPrintPairings = command("П&ары тура");
+    miPrintWherePlays = command("&Где играет");
+    miPrintSwissCrossTable = command("Турнирная таблица по &местам");
+    miLiveSite = command("О&бновлять сайт после каждого тура");
+    miLiveSite->setCheckable(true);
 }
 
 void TForm1::CreateMenus()
@@ -202,8 +207,9 @@ void TForm1::CreateMenus()
     actions->addAction(miCancelTour);
 
     PrintMenu = new QMenu(this);
-    PrintMenu->addActions({miPrintPlayers, miPrintStandings, miPrintProtocols, miPrintHTML, miPrintTables,
-                           miPrintTourResults, miPrintCrossTable});
+    PrintMenu->addActions({miPrintPlayers, miPrintStandings, miPrintProtocols, miPrintPairings,
+                           miPrintWherePlays, miPrintHTML, miLiveSite, miPrintTables, miPrintTourResults,
+                           miPrintCrossTable, miPrintSwissCrossTable});
     tbPrint->setMenu(PrintMenu);
     TestMenu = new QMenu(this);
     TestMenu->addActions({miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws, miTestFromFile});
@@ -556,6 +562,8 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     acStandings->setEnabled(s.StandingsReport);
     miPrintPlayers->setEnabled(s.PlayersList);
     miPrintProtocols->setEnabled(s.Protocols);
+    miPrintPairings->setEnabled(s.Protocols);
+    miPrintWherePlays->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
     tbPlayerReport->setEnabled(s.PlayerReport);
     tbNewIK->setEnabled(s.NewRating);

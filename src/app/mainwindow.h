@@ -118,6 +118,8 @@ public:
     void N3Click();
     void N4Click();
     void HTML1Click();
+    // "Обновлять сайт после каждого тура": the site rewritten after pairs are made or a round closed.
+    void LiveSiteAfterRound();
     void N5Click();
     void N6Click();
     void N7Click();
@@ -203,6 +205,10 @@ public:
     // What an empty window tells the director to do first.
     TEmptyHint* PairsHint = nullptr;
     TEmptyHint* PlayersHint = nullptr;
+    QAction* miPrintPairings = nullptr;
+    QAction* miPrintWherePlays = nullptr;
+    QAction* miPrintSwissCrossTable = nullptr;
+    QAction* miLiveSite = nullptr;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -33,6 +33,11 @@ void TForm1::CreateReportCommands()
     connect(miPrintTables, &QAction::triggered, this, &TForm1::N5Click);
     connect(miPrintTourResults, &QAction::triggered, this, &TForm1::N6Click);
     connect(miPrintCrossTable, &QAction::triggered, this, &TForm1::N7Click);
+    connect(miPrintPairings, &QAction::triggered, this, [this] { PairingsReport(FTurnir, ReportTarget()); });
+    connect(miPrintWherePlays, &QAction::triggered, this,
+            [this] { WherePlaysReport(FTurnir, ReportTarget()); });
+    connect(miPrintSwissCrossTable, &QAction::triggered, this,
+            [this] { SwissCrossTableReport(FTurnir, ReportTarget()); });
 }
 
 void TForm1::N17Click()
@@ -70,6 +75,12 @@ void TForm1::HTML1Click()
     ReportHTML(FTurnir, FProgramFolder);
 }
 
+void TForm1::LiveSiteAfterRound()
+{
+    if (miLiveSite->isChecked())
+        UpdateLiveSite(FTurnir, FProgramFolder);
+}
+
 void TForm1::N5Click()
 {
     ShowBuiltTable(TableUseTitle(), TableUseTable(FTurnir));
@@ -97,7 +108,9 @@ void TForm1::ShowBuiltTable(const QString& title, const TReportTable& table)
     form.btnPrint->show();
     connect(&form, &TFakeForm::PrintRequested, &form, [&] {
         const TReportMode mode = ParamFM->ReportMode;
-        if (PrepareReport(form.ReportFullName, *list, mode, *FDialogs, FProgramFolder) && mode == rmPDF)
+        if (PrepareReport(form.ReportFullName, *list, mode, *FDialogs, FProgramFolder,
+                          TitleBlockOf(FTurnir)) &&
+            mode == rmPDF)
             form.FileName = QDir(FProgramFolder).filePath("print.pdf");
     });
     form.exec();

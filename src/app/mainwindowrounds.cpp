@@ -20,11 +20,13 @@ void TForm1::miMakePairsClick()
     miMakePairs->setEnabled(false);
     FTurnir.MakePairs();
     PairsView->EnterResults();
+    LiveSiteAfterRound();
 }
 
 void TForm1::tbCloseTourClick()
 {
-    TRoundLifecycle(FTurnir).CloseTour();
+    if (TRoundLifecycle(FTurnir).CloseTour())
+        LiveSiteAfterRound();
 }
 
 void TForm1::SetTour(int t)

@@ -4,13 +4,18 @@
 
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
+#include "reports/swisscrosstable.h"
 #include "reports/tablereports.h"
+#include "reports/wallreports.h"
 
 #include <QDir>
 
 namespace {
 
-const QStringList ReportNames = {"players", "standings", "tables", "results", "crosstable", "protocols"};
+const QStringList ReportNames = {"players",   "standings", "tables",     "results",         "crosstable",
+                                 "protocols", "pairings",  "whereplays", "crosstable-swiss"};
+// The reports of one round, named with --round.
+const QStringList RoundReports = {"standings", "protocols", "pairings", "whereplays"};
 
 // A table built for the preview window, exported as its "Печатать" does, named after it.
 bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const TReportTable& table,
@@ -18,16 +23,16 @@ bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const T
 {
     const std::unique_ptr<TListView> list = ReportList(table);
     if (mode == rmWord)
-        return WordReport(title, 9, *list, false, turnir.Dialogs(), folder);
-    return PreviewPdfReport(title, *list, turnir.Dialogs(), path);
+        return WordReport(title, 9, *list, false, turnir.Dialogs(), folder, TitleBlockOf(turnir));
+    return PreviewPdfReport(title, *list, turnir.Dialogs(), path, TitleBlockOf(turnir));
 }
 
 int Document(const TCommandLine& line, TReportMode mode)
 {
     const QString report = line.Value("report");
     int round = line.Number("round", -1);
-    if (round >= 0 && report != "standings" && report != "protocols")
-        return line.Wrong("--round applies to standings and protocols only");
+    if (round >= 0 && !RoundReports.contains(report))
+        return line.Wrong("--round applies to " + RoundReports.join(", ") + " only");
     TSession session(line);
     if (!session.Load())
         return ExitData;
@@ -52,14 +57,21 @@ int Document(const TCommandLine& line, TReportMode mode)
         ShowStandingsTab(turnir, tab);
         written = path(StandingsTitle(tab));
         ok = StandingsReport(turnir, target);
-    } else if (report == "protocols") {
+    } else if (report == "protocols" || report == "pairings" || report == "whereplays") {
         if (round < 0)
             round = LastPairedRound(turnir);
         turnir.SelectTab(round - 1);
         if (round < 1 || ProtocolPairs(turnir).empty())
             return session.Fail(QString("the tournament has no pairs in round %1").arg(round));
-        written = path(ProtocolsTitle(round));
-        ok = ProtocolsReport(turnir, target);
+        written = path(report == "protocols"  ? ProtocolsTitle(round)
+                       : report == "pairings" ? PairingsTitle(round)
+                                              : WherePlaysTitle(round));
+        ok = report == "protocols"  ? ProtocolsReport(turnir, target)
+             : report == "pairings" ? PairingsReport(turnir, target)
+                                    : WherePlaysReport(turnir, target);
+    } else if (report == "crosstable-swiss") {
+        written = path(SwissCrossTableTitle());
+        ok = SwissCrossTableReport(turnir, target);
     } else {
         const QString title = report == "tables"    ? TableUseTitle()
                               : report == "results" ? TourResultsTitle()
@@ -93,9 +105,12 @@ const QList<TOption> DocumentOptions = {
            "tables      the use of tables\n"
            "results     the results by round\n"
            "crosstable  the cross table\n"
-           "protocols   the game protocols of round N (default: the last round with pairs)")
+           "protocols   the game protocols of round N (default: the last round with pairs)\n"
+           "pairings    the pairs of round N by table (default: the last round with pairs)\n"
+           "whereplays  every participant's table and opponent in round N (as pairings)\n"
+           "crosstable-swiss  the cross table in the order of the latest standings")
         .Required(),
-    Number("round", "N", 1, 1000, "the round of the standings or the protocols")};
+    Number("round", "N", 1, 1000, "the round of the standings, the protocols or the pairs")};
 
 } // namespace
 

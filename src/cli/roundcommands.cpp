@@ -1,9 +1,11 @@
 // rondella-cli start, pair, results, close, cancel and pairs: the rounds of a tournament file.
 #include "cli/commands.h"
 #include "cli/session.h"
+#include "reports/htmlsite.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <limits>
 
 namespace {
@@ -17,6 +19,16 @@ int RoundsPairs(const TTurnir& turnir, int round)
 }
 
 const QStringList TestModes = {"first", "random", "last", "draws"};
+
+// "Обновлять сайт после каждого тура" for a command that made pairs or closed a round.
+int LiveSite(TTurnir& turnir)
+{
+    const THtmlSiteResult site = UpdateLiveSite(turnir, QDir::currentPath());
+    if (!site.Ok)
+        return ExitData;
+    Out() << QDir::toNativeSeparators(QDir::cleanPath(site.Dir)) << "\n";
+    return ExitOk;
+}
 
 int Start(const TCommandLine& line)
 {
@@ -51,7 +63,9 @@ int Pair(const TCommandLine& line)
         Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
     if (!paired)
         return session.Fail(QString("round %1 was not paired; nothing saved").arg(n));
-    return session.Save() ? ExitOk : ExitData;
+    if (!session.Save())
+        return ExitData;
+    return line.IsSet("html") ? LiveSite(turnir) : ExitOk;
 }
 
 int Results(const TCommandLine& line)
@@ -94,7 +108,9 @@ int Close(const TCommandLine& line)
                                 : QString("round %1 has pairs without a result").arg(n));
     if (!rounds.CloseTour())
         return session.Fail(QString("round %1 cannot be closed").arg(n));
-    return session.Save() ? ExitOk : ExitData;
+    if (!session.Save())
+        return ExitData;
+    return line.IsSet("html") ? LiveSite(turnir) : ExitOk;
 }
 
 int Cancel(const TCommandLine& line)
@@ -128,7 +144,8 @@ const TCommand StartCommand{
 const TCommand PairCommand{"pair",
                            "FILE",
                            "\"Создать пары\" for the current round",
-                           {Switch("report", "prints the pairing report")},
+                           {Switch("report", "prints the pairing report"),
+                            Switch("html", "rewrites the HTML site under report/ and prints its folder")},
                            Pair};
 
 const TCommand ResultsCommand{
@@ -145,7 +162,7 @@ const TCommand ResultsCommand{
 const TCommand CloseCommand{"close",
                             "FILE",
                             "\"Закончить тур\": the standings after the current round; the next round opens",
-                            {},
+                            {Switch("html", "rewrites the HTML site under report/ and prints its folder")},
                             Close};
 
 const TCommand CancelCommand{"cancel",

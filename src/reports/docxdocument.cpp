@@ -14,6 +14,8 @@
 namespace {
 
 const QString WordNs = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+const QString RelationsNs =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 constexpr double Epsilon = 0.01;
 
 int Twips(double points)
@@ -138,6 +140,7 @@ public:
         QXmlStreamWriter xml(&bytes);
         xml.writeStartDocument(QStringLiteral("1.0"), true);
         xml.writeNamespace(WordNs, QStringLiteral("w"));
+        xml.writeNamespace(RelationsNs, QStringLiteral("r"));
         xml.writeStartElement(WordNs, QStringLiteral("document"));
         xml.writeStartElement(WordNs, QStringLiteral("body"));
         const auto& blocks = FDocument.FBlocks;
@@ -145,7 +148,7 @@ public:
             if (block.Table)
                 WriteTable(xml, *block.Table);
             else
-                WriteParagraph(xml, block.Text, daLeft, block.FontSize);
+                WriteParagraph(xml, block.Text, daLeft, OwnSize(block.FontSize));
         }
         if (blocks.empty() || blocks.back().Table)
             WriteParagraph(xml, QString(), daLeft, 0);
@@ -213,7 +216,45 @@ public:
         return bytes;
     }
 
+    QByteArray FooterXml() const
+    {
+        QByteArray bytes;
+        QXmlStreamWriter xml(&bytes);
+        xml.writeStartDocument(QStringLiteral("1.0"), true);
+        xml.writeNamespace(WordNs, QStringLiteral("w"));
+        xml.writeStartElement(WordNs, QStringLiteral("ftr"));
+        xml.writeStartElement(WordNs, QStringLiteral("p"));
+        xml.writeStartElement(WordNs, QStringLiteral("pPr"));
+        WriteValue(xml, QStringLiteral("jc"), QStringLiteral("center"));
+        xml.writeEndElement();
+        const auto text = [&](const QString& t) {
+            xml.writeStartElement(WordNs, QStringLiteral("r"));
+            xml.writeStartElement(WordNs, QStringLiteral("t"));
+            xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+            xml.writeCharacters(t);
+            xml.writeEndElement();
+            xml.writeEndElement();
+        };
+        const auto field = [&](const QString& instruction) {
+            xml.writeStartElement(WordNs, QStringLiteral("fldSimple"));
+            xml.writeAttribute(WordNs, QStringLiteral("instr"), instruction);
+            text(QStringLiteral("1"));
+            xml.writeEndElement();
+        };
+        text(QStringLiteral("Стр. "));
+        field(QStringLiteral(" PAGE "));
+        text(QStringLiteral(" из "));
+        field(QStringLiteral(" NUMPAGES "));
+        xml.writeEndElement();
+        xml.writeEndElement();
+        xml.writeEndDocument();
+        return bytes;
+    }
+
 private:
+    // A size the document's default does not give already, else 0.
+    double OwnSize(double size) const { return std::abs(size - FDocument.FFontSize) < Epsilon ? 0 : size; }
+
     static void WriteValue(QXmlStreamWriter& xml, const QString& name, const QString& value)
     {
         xml.writeEmptyElement(WordNs, name);
@@ -316,13 +357,24 @@ private:
         }
         xml.writeEndElement();
         const double fontSize = table.FontSize > 0 ? table.FontSize : FDocument.FFontSize;
-        for (const auto& row : table.FRows) {
+        // When every row has a cell per grid column, the grid gives the widths: the cells
+        // need none of their own.
+        const bool plainGrid = std::all_of(table.FRows.begin(), table.FRows.end(),
+                                           [&](const auto& row) { return row.size() == gridEdges.size(); });
+        for (size_t r = 0; r < table.FRows.size(); ++r) {
+            const auto& row = table.FRows[r];
             xml.writeStartElement(WordNs, QStringLiteral("tr"));
-            if (table.RowHeight > 0) {
+            const bool heading = int(r) < table.HeadingRows;
+            if (table.RowHeight > 0 || heading) {
                 xml.writeStartElement(WordNs, QStringLiteral("trPr"));
-                xml.writeEmptyElement(WordNs, QStringLiteral("trHeight"));
-                xml.writeAttribute(WordNs, QStringLiteral("val"), QString::number(Twips(table.RowHeight)));
-                xml.writeAttribute(WordNs, QStringLiteral("hRule"), QStringLiteral("atLeast"));
+                if (table.RowHeight > 0) {
+                    xml.writeEmptyElement(WordNs, QStringLiteral("trHeight"));
+                    xml.writeAttribute(WordNs, QStringLiteral("val"),
+                                       QString::number(Twips(table.RowHeight)));
+                    xml.writeAttribute(WordNs, QStringLiteral("hRule"), QStringLiteral("atLeast"));
+                }
+                if (heading)
+                    xml.writeEmptyElement(WordNs, QStringLiteral("tblHeader"));
                 xml.writeEndElement();
             }
             const std::vector<int> edges = Edges(row);
@@ -330,51 +382,70 @@ private:
                 const int left = i == 0 ? 0 : edges[i - 1];
                 const auto span = std::count_if(gridEdges.begin(), gridEdges.end(),
                                                 [&](int edge) { return edge > left && edge <= edges[i]; });
-                WriteCell(xml, *row[i], int(span), fontSize);
+                WriteCell(xml, *row[i], int(span), fontSize, plainGrid);
             }
             xml.writeEndElement();
         }
         xml.writeEndElement();
     }
 
-    void WriteCell(QXmlStreamWriter& xml, const TDocxCell& cell, int span, double tableFontSize) const
+    void WriteCell(QXmlStreamWriter& xml, const TDocxCell& cell, int span, double tableFontSize,
+                   bool plainGrid) const
     {
         xml.writeStartElement(WordNs, QStringLiteral("tc"));
-        xml.writeStartElement(WordNs, QStringLiteral("tcPr"));
-        WriteWidth(xml, QStringLiteral("tcW"), cell.Width);
-        if (span > 1)
-            WriteValue(xml, QStringLiteral("gridSpan"), QString::number(span));
-        if (cell.MergedIntoAbove)
-            xml.writeEmptyElement(WordNs, QStringLiteral("vMerge"));
-        else if (cell.RowSpan > 1)
-            WriteValue(xml, QStringLiteral("vMerge"), QStringLiteral("restart"));
-        if (cell.VerticalAlignment != dvTop)
-            WriteValue(xml, QStringLiteral("vAlign"),
-                       cell.VerticalAlignment == dvCenter ? QStringLiteral("center")
-                                                          : QStringLiteral("bottom"));
-        xml.writeEndElement();
+        const bool ownWidth = !plainGrid || span > 1;
+        if (ownWidth || cell.MergedIntoAbove || cell.RowSpan > 1 || cell.VerticalAlignment != dvTop) {
+            xml.writeStartElement(WordNs, QStringLiteral("tcPr"));
+            if (ownWidth)
+                WriteWidth(xml, QStringLiteral("tcW"), cell.Width);
+            if (span > 1)
+                WriteValue(xml, QStringLiteral("gridSpan"), QString::number(span));
+            if (cell.MergedIntoAbove)
+                xml.writeEmptyElement(WordNs, QStringLiteral("vMerge"));
+            else if (cell.RowSpan > 1)
+                WriteValue(xml, QStringLiteral("vMerge"), QStringLiteral("restart"));
+            if (cell.VerticalAlignment != dvTop)
+                WriteValue(xml, QStringLiteral("vAlign"),
+                           cell.VerticalAlignment == dvCenter ? QStringLiteral("center")
+                                                              : QStringLiteral("bottom"));
+            xml.writeEndElement();
+        }
         for (const auto& nested : cell.Nested)
             WriteTable(xml, *nested);
         const double fontSize = cell.FontSize > 0 ? cell.FontSize : tableFontSize;
+        // A blank cell (the cross table's many) is an empty paragraph.
+        const QString text = cell.MergedIntoAbove || cell.Text.trimmed().isEmpty() ? QString() : cell.Text;
         // A cell ends with a paragraph; under a nested table it is kept small.
-        WriteParagraph(xml, cell.MergedIntoAbove ? QString() : cell.Text, cell.Alignment,
-                       cell.Nested.empty() || !cell.Text.isEmpty() ? fontSize : 1);
+        WriteParagraph(xml, text, cell.Alignment,
+                       cell.Nested.empty() || !cell.Text.isEmpty() ? OwnSize(fontSize) : 1);
         xml.writeEndElement();
     }
 
     void WriteSection(QXmlStreamWriter& xml) const
     {
         xml.writeStartElement(WordNs, QStringLiteral("sectPr"));
+        xml.writeEmptyElement(WordNs, QStringLiteral("footerReference"));
+        xml.writeAttribute(WordNs, QStringLiteral("type"), QStringLiteral("default"));
+        xml.writeAttribute(RelationsNs, QStringLiteral("id"), QStringLiteral("rId2"));
+        const bool landscape = FDocument.FLandscape;
         xml.writeEmptyElement(WordNs, QStringLiteral("pgSz"));
-        xml.writeAttribute(WordNs, QStringLiteral("w"), QString::number(Twips(TDocxDocument::PageWidth)));
-        xml.writeAttribute(WordNs, QStringLiteral("h"), QString::number(Twips(TDocxDocument::PageHeight)));
+        xml.writeAttribute(
+            WordNs, QStringLiteral("w"),
+            QString::number(Twips(landscape ? TDocxDocument::PageHeight : TDocxDocument::PageWidth)));
+        xml.writeAttribute(
+            WordNs, QStringLiteral("h"),
+            QString::number(Twips(landscape ? TDocxDocument::PageWidth : TDocxDocument::PageHeight)));
+        if (landscape)
+            xml.writeAttribute(WordNs, QStringLiteral("orient"), QStringLiteral("landscape"));
         xml.writeEmptyElement(WordNs, QStringLiteral("pgMar"));
         xml.writeAttribute(WordNs, QStringLiteral("top"), QString::number(Twips(FDocument.FTopMargin)));
         xml.writeAttribute(WordNs, QStringLiteral("right"), QString::number(Twips(FDocument.FRightMargin)));
         xml.writeAttribute(WordNs, QStringLiteral("bottom"), QString::number(Twips(FDocument.FBottomMargin)));
         xml.writeAttribute(WordNs, QStringLiteral("left"), QString::number(Twips(FDocument.FLeftMargin)));
-        for (const char* edge : {"header", "footer", "gutter"})
-            xml.writeAttribute(WordNs, QLatin1String(edge), QStringLiteral("0"));
+        // The footer's page number sits 10 points above the paper's edge.
+        xml.writeAttribute(WordNs, QStringLiteral("header"), QStringLiteral("0"));
+        xml.writeAttribute(WordNs, QStringLiteral("footer"), QString::number(Twips(10)));
+        xml.writeAttribute(WordNs, QStringLiteral("gutter"), QStringLiteral("0"));
         xml.writeEndElement();
     }
 
@@ -456,6 +527,8 @@ QByteArray TDocxDocument::Package() const
          "vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml\"/>"
          "<Override PartName=\"/word/styles.xml\" ContentType=\"application/"
          "vnd.openxmlformats-officedocument.wordprocessingml.styles+xml\"/>"
+         "<Override PartName=\"/word/footer1.xml\" ContentType=\"application/"
+         "vnd.openxmlformats-officedocument.wordprocessingml.footer+xml\"/>"
          "<Override PartName=\"/docProps/core.xml\" ContentType=\"application/"
          "vnd.openxmlformats-package.core-properties+xml\"/>"
          "</Types>"},
@@ -472,9 +545,12 @@ QByteArray TDocxDocument::Package() const
          "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
          "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
          "relationships/styles\" Target=\"styles.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/"
+         "relationships/footer\" Target=\"footer1.xml\"/>"
          "</Relationships>"},
         {QStringLiteral("word/document.xml"), writer.DocumentXml()},
         {QStringLiteral("word/styles.xml"), writer.StylesXml()},
+        {QStringLiteral("word/footer1.xml"), writer.FooterXml()},
         {QStringLiteral("docProps/core.xml"), writer.CoreXml()},
     };
     QBuffer buffer;

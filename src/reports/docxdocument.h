@@ -1,6 +1,9 @@
 #pragma once
 // A Word document written as Office Open XML: the page, typed paragraphs and tables whose
-// cells can be split, merged and hold tables of their own. Sizes are in points.
+// cells can be split, merged and hold tables of their own, and "Стр. N из M" in the footer of
+// every page. Sizes are in points. The size last set is the document's default in its styles:
+// only texts of another size carry a size of their own, so a table of thousands of cells
+// stays small.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -53,6 +56,7 @@ public:
     double BorderWidth = 0.5; // points, every line of the table
     double CellMargin = 5.4;  // points left and right of a cell's text, Word's own default
     double FontSize = 0;      // 0: the document's size
+    int HeadingRows = 0;      // rows repeated at the top of every page the table continues on
 
 private:
     friend class TDocxWriter;
@@ -74,7 +78,9 @@ public:
     static constexpr double PageHeight = 841.9;
 
     void SetMargins(double top, double bottom, double left, double right);
-    double TextWidth() const { return PageWidth - FLeftMargin - FRightMargin; }
+    // A4 landscape instead of portrait, for what is typed or added from now on.
+    void SetLandscape() { FLandscape = true; }
+    double TextWidth() const { return (FLandscape ? PageHeight : PageWidth) - FLeftMargin - FRightMargin; }
     // What is typed or added from now on.
     void SetFontSize(double size) { FFontSize = size; }
     void SetFontName(const QString& name) { FFontName = name; }
@@ -106,6 +112,7 @@ private:
     std::vector<TBlock> FBlocks;
     double FTopMargin = 72, FBottomMargin = 72, FLeftMargin = 72, FRightMargin = 72;
     double FFontSize = 10;
+    bool FLandscape = false;
     QString FFontName = QStringLiteral("Arial");
     QString FTitle;
 };

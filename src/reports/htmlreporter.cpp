@@ -62,6 +62,7 @@ bool TReporterHTML::TryReportHTML()
         }
         WriteCrossTable();
         WriteRanks();
+        WriteSwissCrossTable();
     } catch (const THtmlError& error) {
         kind = error.Kind;
         text = error.Text;
@@ -75,6 +76,8 @@ bool TReporterHTML::TryReportHTML()
             QString("Ошибка генерации HTML в папку \r\n%1:\r\n%2 \r\n%3.").arg(dir, kind, text), "Ошибка");
         return false;
     }
+    if (Quiet)
+        return true;
     if (FDialogs.Ask(QString("Отчет в формате HTML сохранен в папке \r\n%1.\r\nОткрыть папку?.").arg(dir),
                      "Генерация HTML завершена", TButtons::YesNo) == TAnswer::Yes)
         FDialogs.OpenDocument(Dir);
@@ -159,6 +162,8 @@ void TReporterHTML::WritePageHead(THtmlPage& page, const QString& title) const
     page.Add("<head>");
     page.Add("<title>" + title + "</title>");
     page.Add(THtmlPage::CharsetMeta);
+    if (RefreshSeconds > 0)
+        page.Add("<meta http-equiv=\"refresh\" content=\"" + Num(RefreshSeconds) + "\">");
     // Both links, so that one head serves the site's folder and the folders below it.
     page.Add("<link rel=\"stylesheet\" type=\"text/css\" href=\"../swiss.css\">");
     page.Add("<link rel=\"stylesheet\" type=\"text/css\" href=\"swiss.css\">");
@@ -257,6 +262,8 @@ void TReporterHTML::WriteMenu()
         "<td class=\"noborder\"><a href=\"special/crosstable.html\" target=\"frmSwiss\">Таблица Игроков</a>");
     page.Add(
         "<td class=\"noborder\"><a href=\"special/ranks.html\" target=\"frmSwiss\">Таблица Мест Игроков</a>");
+    page.Add("<td class=\"noborder\"><a href=\"special/crosstable-swiss.html\" target=\"frmSwiss\">"
+             "Турнирная таблица по местам</a>");
     page.Add("</table>");
     page.AddEmpty();
     page.Add("</body>");
@@ -538,4 +545,26 @@ void TReporterHTML::WriteCrossTable()
     page.Add("</table>");
     WritePageFooter(page);
     Save(page, "special/crosstable.html");
+}
+
+void TReporterHTML::WriteSwissCrossTable()
+{
+    MakeFolder("special/");
+    THtmlPage page;
+    WritePageHeader(page, "Турнирная таблица по местам");
+    page.Add("<p>");
+    page.Add("<table cellspacing=0>");
+    page.Add("<tr>");
+    for (const QString& caption : SwissTable.Captions)
+        page.Add("<th>" + HtmlEscape(caption) + "</th>");
+    page.Add("</tr>");
+    for (size_t r = 0; r < SwissTable.Rows.size(); ++r) {
+        page.Add("<tr class=\"r" + Num(int(r + 1) % 2 + 1) + "\">");
+        for (const QString& cell : SwissTable.Rows[r])
+            page.Add(Td(cell.trimmed().isEmpty() ? QString("&nbsp;") : HtmlEscape(cell)));
+        page.Add("</tr>");
+    }
+    page.Add("</table>");
+    WritePageFooter(page);
+    Save(page, "special/crosstable-swiss.html");
 }

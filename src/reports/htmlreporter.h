@@ -6,6 +6,7 @@
 #include "model/records.h"
 #include "reports/htmllookup.h"
 #include "reports/htmlratings.h"
+#include "reports/reporttable.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -43,6 +44,13 @@ public:
     THtmlRatings Ratings;
     // The time the footers name.
     QDateTime Now = QDateTime::currentDateTime();
+    // The cross table in the order of the latest standings, as the documents print it.
+    TReportTable SwissTable;
+    // Seconds after which a browser reloads a page; 0: never. A venue screen showing the site
+    // while the tournament runs follows its rounds this way.
+    int RefreshSeconds = 0;
+    // Neither the success question nor its folder: the site is rewritten after every round.
+    bool Quiet = false;
 
 private:
     void CalcRatings();
@@ -56,6 +64,7 @@ private:
     void WritePairings(int n);
     void WriteCrossTable();
     void WriteRanks();
+    void WriteSwissCrossTable();
 
     void WritePageHead(THtmlPage& page, const QString& title) const;
     void WritePageHeader(THtmlPage& page, const QString& title) const;

@@ -1,8 +1,9 @@
 #include "htmlsite.h"
 
 #include "model/filenames.h"
-#include "tournament/turnir.h"
 #include "reports/htmlreporter.h"
+#include "reports/swisscrosstable.h"
+#include "tournament/turnir.h"
 
 #include <QDir>
 
@@ -29,7 +30,9 @@ QString HtmlSiteDir(const QString& programDir, const QString& name, const QDate&
     return QDir(programDir).filePath("report/" + folder) + "/";
 }
 
-THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir)
+namespace {
+
+THtmlSiteResult WriteSite(TTurnir& turnir, const QString& programDir, bool live)
 {
     const TTurnirSetup& setup = turnir.Setup;
     const QString dir = HtmlSiteDir(programDir, setup.Name, setup.Date.date());
@@ -38,5 +41,25 @@ THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir)
                            Records<TPair>(turnir.Pairs(), false),
                            Records<TPlayer>(turnir.Standings(), false));
     reporter.Ratings.MaxPoint = turnir.Score().MaxPoint();
+    reporter.SwissTable = SwissCrossTable(turnir);
+    reporter.Quiet = live;
+    reporter.RefreshSeconds = live && !TournamentOver(turnir) ? 60 : 0;
     return {reporter.TryReportHTML(), reporter.Dir};
+}
+
+} // namespace
+
+bool TournamentOver(const TTurnir& turnir)
+{
+    return turnir.CurrentTour() >= turnir.Setup.TourCount && turnir.TourFinished.Value != 0;
+}
+
+THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir)
+{
+    return WriteSite(turnir, programDir, false);
+}
+
+THtmlSiteResult UpdateLiveSite(TTurnir& turnir, const QString& programDir)
+{
+    return WriteSite(turnir, programDir, true);
 }

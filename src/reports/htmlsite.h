@@ -18,3 +18,9 @@ struct THtmlSiteResult
 QString HtmlSiteDir(const QString& programDir, const QString& name, const QDate& date);
 
 THtmlSiteResult ReportHTML(TTurnir& turnir, const QString& programDir);
+// The site rewritten after pairs are made and after a round is closed ("Обновлять сайт после
+// каждого тура"): without the success question, and while the tournament runs every page
+// reloads each minute, so that a venue screen follows the rounds. A failure is told.
+THtmlSiteResult UpdateLiveSite(TTurnir& turnir, const QString& programDir);
+// Whether the last planned round is closed.
+bool TournamentOver(const TTurnir& turnir);

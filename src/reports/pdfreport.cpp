@@ -7,15 +7,14 @@
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
 
 const QString Producer = QStringLiteral("Riverside Games Association");
-constexpr int CellHeight = 18;
-constexpr int MostPageHeight = 1950;
 
-// The Info dictionary has no author entry in this writer; the metadata stream carries it.
+// The metadata stream names the author as well, for readers that take it from there.
 QByteArray AuthorMetadata()
 {
     return QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
@@ -30,12 +29,50 @@ QByteArray AuthorMetadata()
         .toUtf8();
 }
 
+// Qt's writer gives the information dictionary no author: the entry is added to the written
+// file, and every cross-reference offset behind it moves on by the bytes added.
+QByteArray WithAuthor(const QByteArray& pdf)
+{
+    const QRegularExpression infoRef(QStringLiteral("/Info (\\d+) 0 R"));
+    const QRegularExpressionMatch ref = infoRef.match(QString::fromLatin1(pdf.right(400)));
+    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
+    if (!ref.hasMatch() || xref < 0)
+        return pdf;
+    const QByteArray object = "\n" + ref.captured(1).toLatin1() + " 0 obj\n<<";
+    const qsizetype at = pdf.indexOf(object);
+    if (at < 0 || at > xref)
+        return pdf;
+    const qsizetype insertAt = at + object.size();
+    const QByteArray author = "\n/Author (" + Producer.toLatin1() + ")";
+    QByteArray out = pdf.left(insertAt) + author + pdf.mid(insertAt, xref + 1 - insertAt);
+    // The table: "xref", a subsection line, then entries of 20 bytes whose first ten digits
+    // are the offset.
+    QList<QByteArray> lines = pdf.mid(xref + 1).split('\n');
+    bool inTable = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray& line = lines[i];
+        if (line.startsWith("trailer"))
+            inTable = false;
+        if (inTable && line.size() >= 18 && line.at(10) == ' ' && line.at(17) == 'n') {
+            const qint64 offset = line.left(10).toLongLong();
+            if (offset > insertAt)
+                line.replace(0, 10, QByteArray::number(offset + author.size()).rightJustified(10, '0'));
+        }
+        if (line == "xref")
+            inTable = true;
+        if (i > 0 && lines[i - 1] == "startxref")
+            line = QByteArray::number(line.toLongLong() + author.size());
+    }
+    return out + lines.join('\n');
+}
+
 } // namespace
 
-TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge)
+TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points)
 {
+    const bool hidden = width <= 1;
     width = std::max(width, 1);
-    const QFont font = SurfaceFont(9);
+    const QFont font = SurfaceFont(points);
     const QFontMetrics metrics(font);
     // The text is laid on a scratch as wide as it needs and the scratch squeezed into the
     // cell; the edges are drawn on the cell itself, so they stay one pixel wide.
@@ -43,12 +80,17 @@ TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge)
     const double squeeze = double(width) / scratchWidth;
     const int baseline = 1 + metrics.ascent();
     // Most cells of a cross table are blank: they draw their lines only.
-    const bool blank = text.trimmed().isEmpty();
+    const bool blank = hidden || text.trimmed().isEmpty();
+    // Only a squeezed text can reach past its cell (a glyph's overhang); a clip on every cell
+    // would double the time of a large PDF.
+    const bool clipped = squeeze < 1;
     // The page is white already. A white box of its own would, once a viewer rounds it to
     // screen pixels, paint over the one-pixel line of the cell beside or above it.
     return TBitmap(width, CellHeight, [=](QPainter& painter) {
         if (!blank) {
             painter.save();
+            if (clipped)
+                painter.setClipRect(QRect(0, 0, width, CellHeight), Qt::IntersectClip);
             painter.scale(squeeze, 1.0);
             painter.setFont(font);
             painter.setPen(Qt::black);
@@ -162,28 +204,52 @@ void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
     const auto cellWidth = [&](int k) {
         return total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0;
     };
+    const auto cell = [&](const QString& text, int k, bool top, TCellRole role) {
+        CreateBMP(CellBitmap(text, cellWidth(k), top, k == 0, CellPoints));
+        BiList->back().Item->Role = role;
+    };
     for (int k = 0; k < lv.ColumnCount(); ++k)
-        CreateBMP(CellBitmap(lv.ColumnCaption(k), cellWidth(k), true, k == 0));
+        cell(lv.ColumnCaption(k), k, true, TCellRole::Heading);
     NewLine();
     for (int r = 0; r < lv.RowCount(); ++r) {
         const bool first = r == 0;
-        CreateBMP(CellBitmap(Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0), cellWidth(0), first, true));
+        cell(Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0), 0, first, TCellRole::Body);
         for (int k = 1; k < lv.ColumnCount(); ++k)
-            CreateBMP(CellBitmap(lv.RowText(r, k), cellWidth(k), first, false));
+            cell(lv.RowText(r, k), k, first, TCellRole::Body);
         NewLine();
     }
     MultiBMP = false;
 }
 
+void TPDFReport::SetDocumentTitle(const QString& title)
+{
+    FWriter->setTitle(title);
+}
+
+void TPDFReport::SetLandscape()
+{
+    FWriter->setPageOrientation(QPageLayout::Landscape);
+}
+
 bool TPDFReport::Execute()
 {
-    return WriterPrint();
+    // "Стр. N из M" needs M before the first page is drawn: a first pass only counts.
+    if (PageNumbers) {
+        WriterPrint(true);
+        FTotalPages = FPageCount;
+    }
+    return WriterPrint(false);
+}
+
+int TPDFReport::FooterSpace() const
+{
+    return PageNumbers ? FooterHeight : 0;
 }
 
 QTransform TPDFReport::PageTransform() const
 {
     const double surfaceWidth = PageWidth + 2 * PageLeft;
-    const double surfaceHeight = PageHeight + PageTop;
+    const double surfaceHeight = PageHeight + PageTop + FooterSpace();
     double scale = FWriter->width() / surfaceWidth;
     // Never cut: a box too tall for the page at its width's scale is shrunk to fit.
     if (surfaceHeight * scale > FWriter->height())
@@ -195,7 +261,13 @@ void TPDFReport::FitHeightToPage()
 {
     const double surfaceWidth = PageWidth + 2 * PageLeft;
     const double holds = FWriter->height() * surfaceWidth / FWriter->width();
-    PageHeight = std::min(MostPageHeight, int(holds) - PageTop);
+    PageHeight = std::min(MostPageHeight, int(holds) - PageTop - FooterSpace());
+}
+
+void TPDFReport::FitWidthToPage()
+{
+    const double surfaceHeight = PageHeight + PageTop + FooterSpace();
+    PageWidth = int(FWriter->width() * surfaceHeight / FWriter->height()) - 2 * PageLeft;
 }
 
 void TPDFReport::StartPage()
@@ -206,25 +278,72 @@ void TPDFReport::StartPage()
     }
     TempX = PageLeft;
     TempY = PageTop;
-    // A failure to add a page shows later, when drawing on it fails.
-    if (!FPainter.isActive())
-        FPainter.begin(FWriter.get());
-    else
-        FWriter->newPage();
-    if (FPainter.isActive())
-        FPainter.setTransform(PageTransform());
+    if (!FCounting) {
+        // A failure to add a page shows later, when drawing on it fails.
+        if (!FPainter.isActive()) {
+            FPainter.begin(FWriter.get());
+        } else {
+            EndPage();
+            FWriter->newPage();
+        }
+        if (FPainter.isActive())
+            FPainter.setTransform(PageTransform());
+    }
     ++FPageCount;
 }
 
-bool TPDFReport::WriterPrint()
+void TPDFReport::EndPage()
 {
+    if (!PageNumbers || FCounting || !FPainter.isActive() || FPageCount == 0)
+        return;
+    const QFont font = SurfaceFont(8);
+    const QString text = QStringLiteral("Стр. %1 из %2").arg(FPageCount).arg(FTotalPages);
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    FPainter.setFont(font);
+    FPainter.setPen(Qt::black);
+    FPainter.drawText(QPointF(PageLeft + (PageWidth - width) / 2, PageHeight + FooterHeight - 4), text);
+}
+
+int TPDFReport::PlaceHeading()
+{
+    int x = PageLeft;
+    int height = 0;
+    for (const TBitmap& cell : FHeading) {
+        const double scale = std::max(1.0, PageWidth > 0 ? double(cell.Width()) / PageWidth : 1.0);
+        const QRect rect(x, PageTop, RoundHalfEven(cell.Width() / scale),
+                         RoundHalfEven(cell.Height() / scale));
+        if (!FCounting && !InsertBMP(cell, rect))
+            FStop = true;
+        x = rect.right() + 1;
+        height = std::max(height, rect.height());
+    }
+    return height;
+}
+
+bool TPDFReport::WriterPrint(bool counting)
+{
+    FCounting = counting;
     FPageCount = 0;
     FStop = false;
+    FHeading.clear();
     StartPage();
-    while (!BiList->empty() && !FStop) {
-        TBiEntry& entry = BiList->front();
+    size_t placed = 0;
+    for (; placed < BiList->size() && !FStop; ++placed) {
+        TBiEntry& entry = (*BiList)[placed];
         const QString& t = entry.Text;
         if (t == QLatin1String("Bitmap") && entry.Item) {
+            // Consecutive heading cells make the heading of the table that follows; any other
+            // bitmap than a body cell ends the table.
+            const TCellRole role = entry.Item->Role;
+            if (role == TCellRole::Heading) {
+                const bool previousWasHeading = placed > 0 && (*BiList)[placed - 1].Item &&
+                                                (*BiList)[placed - 1].Item->Role == TCellRole::Heading;
+                if (!previousWasHeading)
+                    FHeading.clear();
+                FHeading.push_back(entry.Item->bmp);
+            } else if (role == TCellRole::None) {
+                FHeading.clear();
+            }
             PlaceBitmap(*entry.Item);
         } else if (t == QLatin1String("NewPage")) {
             if (TempY != PageTop)
@@ -248,8 +367,13 @@ bool TPDFReport::WriterPrint()
             StartPage();
         if (FStop)
             break;
-        BiList->pop_front();
     }
+    if (!counting) {
+        EndPage();
+        // What was placed leaves the queue; an entry the layout stopped at stays.
+        BiList->erase(BiList->begin(), BiList->begin() + std::ptrdiff_t(placed));
+    }
+    FCounting = false;
     return !FStop;
 }
 
@@ -279,6 +403,13 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
         }
         if (bottom > PageHeight) {
             moveToNewPage();
+            // A table's body row on a new page comes under its heading again.
+            if (item.Role == TCellRole::Body && !FHeading.empty() && !FStop) {
+                const int heading = PlaceHeading();
+                top += heading;
+                bottom += heading;
+                TempY = top;
+            }
             TempX = right;
         }
         FLastHeight = bottom - top;
@@ -293,7 +424,7 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
             moveToNewPage();
         TempY = bottom;
     }
-    if (!FStop && !InsertBMP(item.bmp, QRect(left, top, right - left, bottom - top)))
+    if (!FStop && !FCounting && !InsertBMP(item.bmp, QRect(left, top, right - left, bottom - top)))
         FStop = true;
 }
 
@@ -307,7 +438,7 @@ void TPDFReport::PlaceText(const QString& text, const TBitmapItem& item)
     FLastHeight = metrics.height();
     if (TempY + FLastHeight > PageHeight)
         StartPage();
-    if (!FStop && FPainter.isActive()) {
+    if (!FStop && !FCounting && FPainter.isActive()) {
         FPainter.setFont(item.Font);
         FPainter.setPen(Qt::black);
         FPainter.drawText(QPointF(PageLeft + offset, TempY + metrics.ascent()), text);
@@ -327,5 +458,5 @@ bool TPDFReport::SaveToFile(const QString& fileName)
         FPainter.begin(FWriter.get());
     if (FPainter.isActive())
         FPainter.end();
-    return FBuffer.size() > 0 && WriteFileAtomically(fileName, FBuffer.data());
+    return FBuffer.size() > 0 && WriteFileAtomically(fileName, WithAuthor(FBuffer.data()));
 }

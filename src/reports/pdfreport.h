@@ -11,10 +11,15 @@
 #include <QString>
 #include <deque>
 #include <memory>
+#include <vector>
 
 class TListView;
 
 enum TPDFAlign { pdfLeft = 0, pdfCenter = 1, pdfRight = 2 };
+
+// What a bitmap is to a table: a heading cell is drawn again at the top of every page the
+// table's body continues on.
+enum class TCellRole { None, Heading, Body };
 
 // One queued item: a text's font, or a bitmap with its placement.
 class TBitmapItem
@@ -24,6 +29,7 @@ public:
     TBitmap bmp;
     TPDFAlign AlignText = pdfLeft;
     bool MultiBMP = false;
+    TCellRole Role = TCellRole::None;
 };
 
 struct TBiEntry
@@ -33,9 +39,14 @@ struct TBiEntry
 };
 using TBiList = std::deque<TBiEntry>;
 
+// Every table row is this many surface pixels high.
+constexpr int CellHeight = 18;
+
 // A table cell: width × 18 pixels, a box with the wanted edges, the text 1 pixel
-// from the left; a text wider than the cell is squeezed into it, never cut.
-TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge);
+// from the left; a text wider than the cell is squeezed into it and clipped to the cell. A cell
+// of a hidden column (one pixel or less) draws no text: squeezed into one pixel it could only
+// be glued onto its neighbour's.
+TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points = 9);
 
 class TPDFReport
 {
@@ -57,6 +68,10 @@ public:
     // The rows and columns of lv as one table; Nom_pp numbers the rows 1, 2, … in the first
     // column instead of showing the rows' captions.
     void CreateTable(const TListView& lv, bool Nom_pp);
+    // The document information's title; the author is the program's maker.
+    void SetDocumentTitle(const QString& title);
+    // A landscape A4 page instead of a portrait one.
+    void SetLandscape();
 
     // Lays the whole queue out into pages; false when it stopped early (the page limit, or
     // a bitmap that could not be drawn). What was placed stays in the document.
@@ -69,12 +84,18 @@ public:
     // page holds at that scale would be shrunk to fit; this makes PageHeight what the page
     // holds instead (at most 1950), so a narrow box keeps readable sizes.
     void FitHeightToPage();
+    // The other way round: PageWidth becomes what a page as tall as PageHeight holds.
+    void FitWidthToPage();
 
     TBiList& Queue() { return *BiList; }
     // Pages started by the last layout.
     int PageCount() const { return FPageCount; }
 
     static constexpr int MaxPages = 100;
+    // The tallest layout box: the engine's own default height.
+    static constexpr int MostPageHeight = 1950;
+    // The surface pixels under the layout box that hold "Стр. N из M".
+    static constexpr int FooterHeight = 20;
 
     TPDFAlign AlignText = pdfLeft;
     int PageWidth = 1550;
@@ -82,24 +103,37 @@ public:
     int PageLeft = 10;
     int PageTop = 10;
     bool MultiBMP = false;
+    // Cells of CreateTable are drawn at this size.
+    double CellPoints = 9;
+    // "Стр. N из M" under the layout box of every page; the box leaves room for it.
+    bool PageNumbers = true;
     int TempX = 0;
     int TempY = 0;
 
 private:
-    bool WriterPrint();
+    // Lays the queue out; while counting, nothing is drawn or removed and only the pages
+    // are counted.
+    bool WriterPrint(bool counting);
     void StartPage();
+    void EndPage();
+    // The heading cells of the table being laid out, drawn at the top of a continuation page.
+    int PlaceHeading();
     void Enqueue(const QString& text, std::unique_ptr<TBitmapItem> item = nullptr);
     void PlaceBitmap(const TBitmapItem& item);
     void PlaceText(const QString& text, const TBitmapItem& item);
     // Surface pixels to the page's device pixels.
     QTransform PageTransform() const;
+    int FooterSpace() const;
 
     QFont FTextFont = SurfaceFont(8);
     std::unique_ptr<TBiList> FOwnList;
     TBiList* BiList;
     int FLastHeight = 0;
     int FPageCount = 0;
+    int FTotalPages = 0;
     bool FStop = false;
+    bool FCounting = false;
+    std::vector<TBitmap> FHeading;
     QBuffer FBuffer;
     std::unique_ptr<QPdfWriter> FWriter;
     QPainter FPainter;

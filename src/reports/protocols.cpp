@@ -3,10 +3,10 @@
 #include "docxdocument.h"
 #include "model/dialogservice.h"
 #include "model/records.h"
-#include "tournament/turnir.h"
 #include "pdfreport.h"
 #include "reportdocuments.h"
 #include "rounding.h"
+#include "tournament/turnir.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -268,6 +268,13 @@ bool PdfProtocols(const std::vector<const TPair*>& pairs, int round, const TProt
     report.AlignText = pdfLeft;
     report.PageWidth = params.PageWidth;
     report.FitHeightToPage();
+    report.SetDocumentTitle(ProtocolsTitle(round));
+    // Up to "Кол-во рядов карточек" rows of cards a page, as the Word grid has: a page that
+    // holds fewer at the box's width is shrunk to hold them, the cards keep their geometry.
+    const int cardHeight = std::max(CardGeometry(params).H, 1);
+    const int rows =
+        std::min(CardsPerRow(params), (TPDFReport::MostPageHeight - report.PageTop) / cardHeight);
+    report.PageHeight = std::max(report.PageHeight, report.PageTop + rows * cardHeight);
     // Side by side, wrapping after the card whose right edge passes the page width.
     report.MultiBMP = true;
     for (const TPair* pair : pairs)

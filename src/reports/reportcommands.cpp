@@ -1,11 +1,18 @@
 #include "reportcommands.h"
 
 #include "htmlsite.h"
-#include "tournament/turnir.h"
 #include "protocols.h"
+#include "swisscrosstable.h"
 #include "tablereports.h"
+#include "tournament/turnir.h"
+#include "wallreports.h"
 
 #include <QDir>
+
+TTitleBlock TitleBlockOf(const TTurnir& turnir)
+{
+    return {turnir.TurnirName.Value, turnir.Place.Value, turnir.TurnirDate.Value, turnir.Arbiter.Value};
+}
 
 QString StandingsTitle(int tabIndex)
 {
@@ -23,12 +30,57 @@ namespace {
 bool ListReport(TTurnir& turnir, const TReportTarget& target, const QString& title, int fontSize,
                 const TListView& list)
 {
+    const TTitleBlock block = TitleBlockOf(turnir);
     if (target.Mode == rmWord)
-        return WordReport(title, fontSize, list, true, turnir.Dialogs(), target.Folder);
-    return PdfReport(title, list, turnir.PageWidth.Value, turnir.Dialogs(), target.Folder, target.Progress);
+        return WordReport(title, fontSize, list, true, turnir.Dialogs(), target.Folder, block);
+    return PdfReport(title, list, turnir.PageWidth.Value, turnir.Dialogs(), target.Folder, target.Progress,
+                     block);
+}
+
+// A wall list: 11-point cells on a page as wide as the paper at the screen's scale, whatever
+// the report parameters say, so that the size printed is the size named.
+bool WallReport(TTurnir& turnir, const TReportTarget& target, const QString& title, const TReportTable& table)
+{
+    if (table.Rows.empty())
+        return false;
+    const std::unique_ptr<TListView> list = ReportList(table);
+    const TTitleBlock block = TitleBlockOf(turnir);
+    if (target.Mode == rmWord)
+        return WordReport(title, 11, *list, false, turnir.Dialogs(), target.Folder, block);
+    TPdfLook look;
+    look.CellPoints = 11;
+    look.Numbering = false;
+    return PdfReport(title, *list, 700, turnir.Dialogs(), target.Folder, target.Progress, block, look);
 }
 
 } // namespace
+
+bool PairingsReport(TTurnir& turnir, const TReportTarget& target)
+{
+    const int round = turnir.TabIndex() + 1;
+    return WallReport(turnir, target, PairingsTitle(round), PairingsTable(turnir, round));
+}
+
+bool WherePlaysReport(TTurnir& turnir, const TReportTarget& target)
+{
+    const int round = turnir.TabIndex() + 1;
+    return WallReport(turnir, target, WherePlaysTitle(round), WherePlaysTable(turnir, round));
+}
+
+bool SwissCrossTableReport(TTurnir& turnir, const TReportTarget& target)
+{
+    const std::unique_ptr<TListView> list = ReportList(SwissCrossTable(turnir));
+    const TTitleBlock block = TitleBlockOf(turnir);
+    if (target.Mode == rmWord)
+        return WordReport(SwissCrossTableTitle(), 8, *list, false, turnir.Dialogs(), target.Folder, block,
+                          true);
+    TPdfLook look;
+    look.Landscape = true;
+    look.RowsPerPage = 40;
+    look.Numbering = false;
+    return PdfReport(SwissCrossTableTitle(), *list, turnir.PageWidth.Value, turnir.Dialogs(), target.Folder,
+                     target.Progress, block, look);
+}
 
 bool PlayersReport(TTurnir& turnir, const TReportTarget& target)
 {
@@ -105,7 +157,8 @@ TWrittenReports WriteTournamentReports(TTurnir& turnir, const QString& folder)
     }
     const std::unique_ptr<TListView> cross = ReportList(CrossTable(turnir));
     const QString crossPath = DocumentPath(folder, CrossTableTitle(), ".pdf");
-    note(PreviewPdfReport(CrossTableTitle(), *cross, turnir.Dialogs(), crossPath), crossPath);
+    note(PreviewPdfReport(CrossTableTitle(), *cross, turnir.Dialogs(), crossPath, TitleBlockOf(turnir)),
+         crossPath);
     if (const int round = LastPairedRound(turnir); round > 0) {
         turnir.SelectTab(round - 1);
         note(ProtocolsReport(turnir, pdf), DocumentPath(folder, ProtocolsTitle(round), ".pdf"));

@@ -18,6 +18,9 @@ struct TReportTarget
     TExportProgress* Progress = nullptr;
 };
 
+// The tournament's name, place, date and chief arbiter, as every document names them.
+TTitleBlock TitleBlockOf(const TTurnir& turnir);
+
 // "Положение игроков после тура " + the selected tab's index: the last round the tab shows.
 QString StandingsTitle(int tabIndex);
 // The print menu's item: the round named while the item is enabled.
@@ -27,6 +30,13 @@ QString StandingsMenuCaption(bool enabled, int tabIndex);
 bool PlayersReport(TTurnir& turnir, const TReportTarget& target);
 // "Положение игроков": the standings view as shown, rows numbered.
 bool StandingsReport(TTurnir& turnir, const TReportTarget& target);
+
+// "Пары тура" and "Где играет": the pairs of the selected tab's round for the wall, at 11 points
+// so that they read from a metre away; nothing is made while the round has no pairs.
+bool PairingsReport(TTurnir& turnir, const TReportTarget& target);
+bool WherePlaysReport(TTurnir& turnir, const TReportTarget& target);
+// "Турнирная таблица по местам": A4 landscape, 40 rows a page under the repeated heading.
+bool SwissCrossTableReport(TTurnir& turnir, const TReportTarget& target);
 
 // The pairs the pairings view shows for the selected tab, in view order: every pair of that
 // round, or those without a result while "Только незавершенные" is on.

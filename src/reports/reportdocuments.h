@@ -2,6 +2,7 @@
 // The documents made of a list as the user sees it: a Word table or a PDF table under a
 // title, written beside the program and opened with the default application.
 #include <QString>
+#include <QStringList>
 
 class TDialogService;
 class TDocxDocument;
@@ -33,6 +34,28 @@ private:
     TExportProgress* FProgress;
 };
 
+// What every document says it is, above the report's own title.
+struct TTitleBlock
+{
+    QString TurnirName, Place, Date, Arbiter;
+    // The tournament's name; its place and date; its chief arbiter. Empty texts are left out.
+    QStringList Lines() const;
+};
+// The block as the first lines of a document.
+void PdfTitleBlock(TPDFReport& report, const TTitleBlock& block);
+void WordTitleBlock(TDocxDocument& document, const TTitleBlock& block);
+
+// How a PDF table document is laid out beyond the common report's defaults.
+struct TPdfLook
+{
+    double CellPoints = 9;
+    bool Landscape = false;
+    // Table rows a page holds under the heading row; 0: as many as the page width gives.
+    int RowsPerPage = 0;
+    // Rows numbered 1, 2, … in the first column instead of showing their captions.
+    bool Numbering = true;
+};
+
 // title + extension in folder; characters a file name cannot hold become "_".
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
 // True when path may be written: it does not exist, or the user agreed to replace it.
@@ -44,18 +67,22 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
 bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
                      TOpenFailure openFailure = TOpenFailure::Quiet);
 
-// The list as a table at the end of the document. Hidden columns (width 0) are left out.
+// The list as a table at the end of the document. Hidden columns (width 0) are left out; a
+// column is at least as wide as the longest word of its caption, so no heading breaks inside
+// a word. The heading row repeats on every page the table continues on.
 void WordTable(TDocxDocument& document, const TListView& lv, bool numbering);
 // Each returns true when the document was written.
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
-                TDialogService& dialogs, const QString& folder);
+                TDialogService& dialogs, const QString& folder, const TTitleBlock& block = {},
+                bool landscape = false);
 bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
-               const QString& folder, TExportProgress* progress = nullptr);
+               const QString& folder, TExportProgress* progress = nullptr, const TTitleBlock& block = {},
+               const TPdfLook& look = {});
 // The PDF of the preview window: the name as a large heading over the table, rows with their
 // own captions, written to path without a question and opened; unlike the other documents,
 // a file that no application takes is told.
 bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialogService& dialogs,
-                      const QString& path);
+                      const QString& path, const TTitleBlock& block = {});
 // The print command of the preview window: the hosted table under the window's report name.
 bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMode mode,
-                   TDialogService& dialogs, const QString& folder);
+                   TDialogService& dialogs, const QString& folder, const TTitleBlock& block = {});

@@ -2,10 +2,10 @@
 #include "app/fakeform.h"
 #include "app/headerstrip.h"
 #include "app/mainwindow.h"
-#include "app/standingsview.h"
 #include "app/playersframe.h"
 #include "app/roundtabbar.h"
 #include "app/scoreframe.h"
+#include "app/standingsview.h"
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "appdoubles.h"
@@ -349,7 +349,8 @@ TEST_F(StartFileTest, TheSampleTournamentOpensWithItsHeaderRoundsTablesAndPartic
     EXPECT_EQ(model->index(0, 2).data().toString(), "Семёнов Олег");
     EXPECT_EQ(model->index(11, 0).data().toString(), "12");
     EXPECT_EQ(model->index(11, 2).data().toString(), "Зайцев Степан");
-    EXPECT_EQ(form.PlayersPages->currentWidget(), static_cast<QWidget*>(form.StandingsView)) << "the sample is in its fourth round";
+    EXPECT_EQ(form.PlayersPages->currentWidget(), static_cast<QWidget*>(form.StandingsView))
+        << "the sample is in its fourth round";
     EXPECT_EQ(form.TourTabs->count(), 4);
     EXPECT_EQ(form.TourTabs->currentIndex(), 3);
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
@@ -561,8 +562,9 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
     EXPECT_EQ(texts(Form.menuBar()->actions()[2]->menu()).mid(0, 3),
               QStringList({"Создать пары", "Предыдущий тур", "Следующий тур"}));
     EXPECT_EQ(texts(Form.PrintMenu),
-              QStringList({"Список игроков", "Положение игроков", "Протоколы", "HTML", "Использование столов",
-                           "Результаты по турам", "Турнирная таблица"}));
+              QStringList({"Список игроков", "Положение игроков", "Протоколы", "Пары тура", "Где играет",
+                           "HTML", "Обновлять сайт после каждого тура", "Использование столов",
+                           "Результаты по турам", "Турнирная таблица", "Турнирная таблица по местам"}));
     EXPECT_EQ(texts(Form.TestMenu), QStringList({"Первый выигрывает", "Случайный выигрыш",
                                                  "Первый проигрывает", "Все ничьи", "Из файла"}));
     EXPECT_EQ(Form.miNewTurnir->shortcut(), QKeySequence("Ctrl+N"));

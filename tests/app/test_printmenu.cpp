@@ -5,8 +5,9 @@
 #include "appdoubles.h"
 #include "captions.h"
 #include "modalhelper.h"
-#include "support/documenttools.h"
+#include "reports/htmlsite.h"
 #include "reports/reportstournament.h"
+#include "support/documenttools.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,50 @@ TEST_F(PrintMenu, ItemsInTheirOrderWithSeparators)
     QStringList items;
     for (const QAction* action : Form.PrintMenu->actions())
         items.append(action->isSeparator() ? "-" : Caption(action->text()));
-    EXPECT_EQ(items, QStringList({"Список игроков", "-", "Положение игроков", "Протоколы", "-", "HTML",
-                                  "Использование столов", "Результаты по турам", "Турнирная таблица"}));
+    EXPECT_EQ(items,
+              QStringList({"Список игроков", "-", "Положение игроков", "Протоколы", "Пары тура", "Где играет",
+                           "-", "HTML", "Обновлять сайт после каждого тура", "Использование столов",
+                           "Результаты по турам", "Турнирная таблица", "Турнирная таблица по местам"}));
+    EXPECT_TRUE(Form.miLiveSite->isCheckable());
+    EXPECT_FALSE(Form.miLiveSite->isChecked());
+}
+
+TEST_F(PrintMenu, PairsForTheWallAndThePlaceOrderedCrossTable)
+{
+    Load();
+    SelectTab(1);
+    EXPECT_TRUE(Form.miPrintPairings->isEnabled());
+    EXPECT_TRUE(Form.miPrintWherePlays->isEnabled());
+    ChoosePdf();
+    Form.miPrintPairings->trigger();
+    Form.miPrintWherePlays->trigger();
+    Form.miPrintSwissCrossTable->trigger();
+    EXPECT_EQ(Dialogs.Opened, QStringList({Path("Пары тура 2.pdf"), Path("Где играет, тур 2.pdf"),
+                                           Path("Турнирная таблица по местам.pdf")}));
+    EXPECT_TRUE(PdfText(Dialogs.Opened[0]).contains("Орлов Олег"));
+    EXPECT_TRUE(PdfText(Dialogs.Opened[2]).contains("Кубок Ладоги"));
+    SelectTab(3);
+    EXPECT_FALSE(Form.miPrintPairings->isEnabled()) << "the final tab has no pairs";
+}
+
+TEST_F(PrintMenu, LiveSiteFollowsThePairsWhileTheSwitchIsOn)
+{
+    TStandingsTournament fresh(2);
+    fresh.Turnir.Setup.Name = "Живой турнир";
+    fresh.Turnir.TurnirName.Value = "Живой турнир";
+    for (const char* name : {"Иванов Иван", "Петрова Анна", "Сидоров Пётр", "Орлов Олег"})
+        fresh.Add(QString::fromUtf8(name));
+    fresh.Start();
+    ASSERT_TRUE(fresh.Turnir.SaveTurnir(Path("live.sav")));
+    Form.LoadTurnir(Path("live.sav"));
+    const QString site = HtmlSiteDir(Dir.path(), "Живой турнир", Form.Turnir().Setup.Date.date());
+    Form.miLiveSite->setChecked(true);
+    Form.miMakePairsClick();
+    QFile pairings(site + "rnd01/pairings.html");
+    ASSERT_TRUE(pairings.open(QIODevice::ReadOnly)) << qPrintable(pairings.fileName());
+    EXPECT_TRUE(pairings.readAll().contains("<meta http-equiv=\"refresh\" content=\"60\">"));
+    // Rewritten without the question of the menu's "HTML".
+    EXPECT_TRUE(Dialogs.Questions.empty());
 }
 
 TEST_F(PrintMenu, EnablingFollowsTheSelectedRound)

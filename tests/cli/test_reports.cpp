@@ -39,6 +39,9 @@ TEST_F(ReportCommandsCli, EveryReportAsPdfAndWordDocument)
         {{"--report", "crosstable"}, "Турнирная таблица", "Игрок А/Игрок B"},
         {{"--report", "protocols"}, "Протоколы для 3 тура", "Кузнецова"},
         {{"--report", "protocols", "--round", "2"}, "Протоколы для 2 тура", "Орлов"},
+        {{"--report", "pairings"}, "Пары тура 3", "Кузнецова Ольга"},
+        {{"--report", "whereplays", "--round", "1"}, "Где играет, тур 1", "Без пары"},
+        {{"--report", "crosstable-swiss"}, "Турнирная таблица по местам", "Петрова Анна"},
     };
     for (const TCase& c : cases) {
         for (const QString& format : {QString("pdf"), QString("docx")}) {

@@ -1,10 +1,10 @@
 // The round commands of rondella-cli on a short tournament from the sample catalog.
-#include "tournament/turnir.h"
-#include "tournament/roundlifecycle.h"
 #include "support/cli.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/writefaults.h"
+#include "tournament/roundlifecycle.h"
+#include "tournament/turnir.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,6 +150,28 @@ TEST_F(RoundCommandsTest, AShortTournamentRoundByRound)
     Ok({"close", File}); // round 2 again, with its results
     Ok({"pair", File});
     EXPECT_EQ(Run({"pairs", File, "--round", "4"}).Status, 2);
+}
+
+TEST_F(RoundCommandsTest, HtmlRewritesTheSiteAfterPairsAndAfterClosing)
+{
+    New();
+    Ok({"start", File});
+    const QString site = Dir.filePath("report/20180410(Кубок)");
+    const TCliRun paired = Ok({"pair", File, "--html"});
+    EXPECT_EQ(paired.Out, QDir::toNativeSeparators(site) + "\n");
+    QFile pairings(site + "/rnd01/pairings.html");
+    ASSERT_TRUE(pairings.open(QIODevice::ReadOnly));
+    const QByteArray page = pairings.readAll();
+    // The round's pairs, and a browser on a venue screen reloads them every minute.
+    EXPECT_TRUE(page.contains("<meta http-equiv=\"refresh\" content=\"60\">"));
+    EXPECT_TRUE(page.contains("players\\p"));
+    Ok({"results", File, "--test", "first"});
+    QFile::remove(site + "/rnd01/ranking.html");
+    EXPECT_EQ(Ok({"close", File, "--html"}).Out, QDir::toNativeSeparators(site) + "\n");
+    EXPECT_TRUE(QFile::exists(site + "/rnd01/ranking.html"));
+    EXPECT_TRUE(QFile::exists(site + "/special/crosstable-swiss.html"));
+    Ok({"pair", File});
+    EXPECT_EQ(Run({"pair", File, "--html", "--nothing"}).Status, 1);
 }
 
 TEST_F(RoundCommandsTest, ResultsFromAFileOfPairLines)

@@ -387,6 +387,8 @@ TEST_F(HtmlPages, IndexMenuAndStyleSheet)
                         "target=\"frmSwiss\">Таблица Игроков</a>",
                         "<td class=\"noborder\"><a href=\"special/ranks.html\" target=\"frmSwiss\">Таблица "
                         "Мест Игроков</a>",
+                        "<td class=\"noborder\"><a href=\"special/crosstable-swiss.html\" "
+                        "target=\"frmSwiss\">Турнирная таблица по местам</a>",
                         "</table>",
                         "",
                         "</body>",

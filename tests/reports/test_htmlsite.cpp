@@ -56,10 +56,11 @@ TEST_F(HtmlSite, WritesTheFolderLayoutAndAsksToOpenIt)
     for (QDirIterator it(SiteDir(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files << it.next().mid(SiteDir().size());
     files.sort();
-    EXPECT_EQ(files, QStringList({"index.html", "menu.html", "players/p1.html", "players/p2.html",
-                                  "players/p3.html", "rnd01/pairings.html", "rnd01/ranking.html",
-                                  "rnd02/pairings.html", "rnd02/ranking.html", "special/crosstable.html",
-                                  "special/ranks.html", "swiss.css"}));
+    EXPECT_EQ(files,
+              QStringList({"index.html", "menu.html", "players/p1.html", "players/p2.html", "players/p3.html",
+                           "rnd01/pairings.html", "rnd01/ranking.html", "rnd02/pairings.html",
+                           "rnd02/ranking.html", "special/crosstable-swiss.html", "special/crosstable.html",
+                           "special/ranks.html", "swiss.css"}));
     ASSERT_EQ(Dialogs.Questions.size(), 1u);
     EXPECT_EQ(Dialogs.Questions[0].Text, "Отчет в формате HTML сохранен в папке \r\n" +
                                              QDir::toNativeSeparators(SiteDir()) + ".\r\nОткрыть папку?.");
@@ -89,8 +90,9 @@ TEST_F(HtmlSite, EveryLinkLeadsToAnExistingFile)
             broken << BrokenLinks(SiteDir(), page, page.startsWith("players/") ? playerLinks : otherLinks);
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
-    // Two rounds of pairings and standings, the cross table and the places.
-    EXPECT_EQ(menuLinks, 6);
+    // Two rounds of pairings and standings, the cross table, the places and the place-ordered
+    // cross table.
+    EXPECT_EQ(menuLinks, 7);
     // Иванов's two games, Петрова's and Сидоров's one each: a name link per game.
     EXPECT_EQ(playerLinks, 4);
     EXPECT_GT(otherLinks, 20);
@@ -112,7 +114,7 @@ TEST_F(HtmlSite, EveryLinkOfAFinishedDemoLeadsToAnExistingFile)
             broken << BrokenLinks(site.Dir, page, page.startsWith("players/") ? playerLinks : otherLinks);
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.join("\n").toStdString();
-    EXPECT_EQ(menuLinks, 2 * 4 + 2);
+    EXPECT_EQ(menuLinks, 2 * 4 + 3);
     // Four games a round, each on the pages of both its players.
     EXPECT_EQ(playerLinks, 4 * 4 * 2);
 }
@@ -276,4 +278,31 @@ TEST_F(HtmlSite, PagesOfEarlierRunsStay)
     Turnir.Players().RemoveData(Turnir.Players().RowAs<TBrik>(3));
     ASSERT_TRUE(Report().Ok);
     EXPECT_TRUE(QFileInfo::exists(SiteDir() + "players/p4.html"));
+}
+
+TEST_F(HtmlSite, LiveSiteAsksNothingAndReloadsWhileTheTournamentRuns)
+{
+    MakeSmallTournament();
+    const THtmlSiteResult live = UpdateLiveSite(Turnir, Root());
+    ASSERT_TRUE(live.Ok);
+    EXPECT_TRUE(Dialogs.Questions.empty());
+    const auto text = [&](const QString& page) {
+        QFile file(SiteDir() + page);
+        return file.open(QIODevice::ReadOnly) ? DecodeText(file.readAll()) : QString();
+    };
+    const QString refresh = "<meta http-equiv=\"refresh\" content=\"60\">";
+    ASSERT_FALSE(TournamentOver(Turnir));
+    EXPECT_TRUE(text("rnd01/ranking.html").contains(refresh));
+    EXPECT_TRUE(text("menu.html").contains(refresh));
+    // The place-ordered cross table has a page of its own.
+    EXPECT_TRUE(text("special/crosstable-swiss.html").contains("Турнирная таблица по местам"));
+    // The print menu's "HTML" writes no refresh, nor does the live site of a finished tournament.
+    Dialogs.Answers = {TAnswer::No};
+    ASSERT_TRUE(Report().Ok);
+    EXPECT_FALSE(text("rnd01/ranking.html").contains(refresh));
+    Turnir.SetCurrentTour(2);
+    Turnir.TourFinished.Value = 1;
+    ASSERT_TRUE(TournamentOver(Turnir));
+    ASSERT_TRUE(UpdateLiveSite(Turnir, Root()).Ok);
+    EXPECT_FALSE(text("rnd01/ranking.html").contains(refresh));
 }

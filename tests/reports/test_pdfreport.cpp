@@ -28,7 +28,8 @@ TEST(PdfLayout, TableContinuesOnANewPageWithTheRowThatWouldPassThePageHeight)
     EXPECT_FALSE(report.MultiBMP);
     ASSERT_TRUE(report.Execute());
     EXPECT_TRUE(report.Queue().empty());
-    ASSERT_EQ(report.Placed.size(), 2u * 121);
+    // Every row once, and the heading again at the top of the second page.
+    ASSERT_EQ(report.Placed.size(), 2u * 121 + 2);
 
     // Cells are width × (700 − 10) ÷ 400 wide, rows 18 high, the heading at the top edge.
     EXPECT_EQ(report.Placed[0].Rect, QRect(10, 10, 172, 18));
@@ -38,12 +39,13 @@ TEST(PdfLayout, TableContinuesOnANewPageWithTheRowThatWouldPassThePageHeight)
     const auto& lastOnFirst = report.Placed[2 * 106 + 1];
     EXPECT_EQ(lastOnFirst.Page, 1);
     EXPECT_EQ(lastOnFirst.Rect.bottom() + 1, 1936);
-    for (size_t i = 2 * 107; i < 2 * 107 + 2; ++i) {
+    // The second page starts with the heading row at the top edge, then row 107 under it.
+    for (size_t i = 2 * 107; i < 2 * 107 + 4; ++i)
         EXPECT_EQ(report.Placed[i].Page, 2);
-        EXPECT_EQ(report.Placed[i].Rect.top(), 10);
-    }
-    EXPECT_EQ(report.Placed[2 * 107].Rect.left(), 10);
-    EXPECT_EQ(report.Placed[2 * 108].Rect.top(), 28);
+    EXPECT_EQ(report.Placed[2 * 107].Rect, report.Placed[0].Rect);
+    EXPECT_EQ(report.Placed[2 * 107 + 1].Rect, report.Placed[1].Rect);
+    EXPECT_EQ(report.Placed[2 * 107 + 2].Rect, QRect(10, 28, 172, 18));
+    EXPECT_EQ(report.Placed[2 * 108 + 2].Rect.top(), 46);
     for (const auto& placed : report.Placed)
         EXPECT_LE(placed.Rect.bottom() + 1, 1950);
     EXPECT_EQ(report.PageCount(), 2);
@@ -178,9 +180,10 @@ TEST(PdfLayout, NarrowBoxFitsItsHeightToTheA4Page)
     TPDFReport report;
     report.PageWidth = 700;
     report.FitHeightToPage();
-    // 720 surface pixels over the 190 mm of the page's width give 277 mm a little over 1049.
-    EXPECT_GE(report.PageHeight, 1030);
-    EXPECT_LE(report.PageHeight, 1045);
+    // 720 surface pixels over the 190 mm of the page's width give 277 mm a little over 1049;
+    // the top edge and the line of the page number come off.
+    EXPECT_GE(report.PageHeight, 1010);
+    EXPECT_LE(report.PageHeight, 1025);
     report.PageWidth = 1550;
     report.FitHeightToPage();
     EXPECT_EQ(report.PageHeight, 1950);

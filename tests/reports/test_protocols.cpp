@@ -1,11 +1,11 @@
-#include "support/documenttools.h"
 #include "model/records.h"
-#include "tournament/turnir.h"
 #include "recordingreport.h"
 #include "reports/docxdocument.h"
 #include "reports/protocols.h"
+#include "support/documenttools.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
+#include "tournament/turnir.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -206,6 +206,19 @@ TEST_F(Protocols, PdfCardsAreRealText)
     for (const char* expected : {"Кубок города", "Игроков0", "Первый", "Соперников6", "Второй", "3 тур",
                                  "7 стол", "--------", "Свободный", "Итог", "Подпись", "☑"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+}
+
+TEST_F(Protocols, PdfPageHoldsAsManyRowsOfCardsAsTheWordGrid)
+{
+    // "Московская" cards are 360 pixels high: at the width's scale an A4 page held two rows of
+    // them, the Word grid three ("Кол-во рядов карточек"). The page now shrinks to hold three.
+    Params.SetCount = 7;
+    ASSERT_TRUE(PdfProtocols(Round(9), 3, Params, Dialogs, Dir.path()));
+    const QString path = QDir(Dir.path()).filePath("Протоколы для 3 тура.pdf");
+    EXPECT_EQ(PdfPages(path), 1);
+    // The page number goes under the cards.
+    const QString text = PdfText(path);
+    EXPECT_GT(text.indexOf("Стр. 1 из 1"), text.lastIndexOf("Подпись"));
 }
 
 TEST_F(Protocols, WordCardIsRuledAsThePrintedOne)

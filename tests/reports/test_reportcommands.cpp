@@ -1,7 +1,7 @@
-#include "support/documenttools.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reportstournament.h"
+#include "support/documenttools.h"
 #include "support/locale.h"
 
 #include <QDir>
@@ -78,8 +78,41 @@ TEST_F(ReportCommands, StandingsOfTheSelectedTabInBothFormats)
     const QString xml =
         QString::fromUtf8(PackagePart(Path("Положение игроков после тура 2.docx"), "word/document.xml"));
     EXPECT_TRUE(xml.contains("Сидоров Пётр"));
-    // Font size 9 in half points.
-    EXPECT_TRUE(xml.contains("w:val=\"18\""));
+    // Font size 9 in half points, from the document's styles.
+    EXPECT_TRUE(QString::fromUtf8(PackagePart(Path("Положение игроков после тура 2.docx"), "word/styles.xml"))
+                    .contains("w:val=\"18\""));
+}
+
+TEST_F(ReportCommands, StandingsPdfLeavesTheHiddenColumnOut)
+{
+    // After round 2 "Новый ИК" is hidden between "ИК" and "КБ": its caption and texts used to be
+    // squeezed into one pixel and glued onto the Buchholz ("04.5").
+    LayOutLists(T.Turnir, ReportViewWidth);
+    ShowStandingsTab(T.Turnir, 2);
+    ASSERT_TRUE(StandingsReport(T.Turnir, Target(rmPDF)));
+    const QString text = PdfText(Path("Положение игроков после тура 2.pdf"));
+    EXPECT_TRUE(text.contains("КБ"));
+    EXPECT_FALSE(text.contains("Новый")) << qPrintable(text);
+}
+
+TEST_F(ReportCommands, DocumentsNameTheTournamentAboveTheirTitle)
+{
+    T.Turnir.Place.Value = "Приозерск";
+    T.Turnir.TurnirDate.Value = "12.12.2026";
+    T.Turnir.Arbiter.Value = "Смирнов С.С.";
+    ShowStandingsTab(T.Turnir, 2);
+    ASSERT_TRUE(StandingsReport(T.Turnir, Target(rmPDF)));
+    const QString text = PdfText(Path("Положение игроков после тура 2.pdf"));
+    const qsizetype title = text.indexOf("Положение игроков после тура 2");
+    for (const char* line : {"Кубок Ладоги", "Приозерск, 12.12.2026", "Главный судья: Смирнов С.С."}) {
+        EXPECT_GE(text.indexOf(QString::fromUtf8(line)), 0) << line;
+        EXPECT_LT(text.indexOf(QString::fromUtf8(line)), title) << line;
+    }
+    EXPECT_TRUE(text.contains("Стр. 1 из 1"));
+    ASSERT_TRUE(StandingsReport(T.Turnir, Target(rmWord)));
+    const QString xml =
+        QString::fromUtf8(PackagePart(Path("Положение игроков после тура 2.docx"), "word/document.xml"));
+    EXPECT_LT(xml.indexOf("Приозерск, 12.12.2026"), xml.indexOf("Положение игроков после тура 2"));
 }
 
 TEST_F(ReportCommands, ProtocolsTakeThePairsTheSelectedRoundShows)

@@ -151,8 +151,10 @@ TEST_F(ReportDocuments, WordReportIsAPackageWithTitleAndTable)
     EXPECT_EQ(xml.count("<w:tbl>"), 1);
     EXPECT_EQ(xml.count("<w:tr>"), 4);
     EXPECT_EQ(xml.count("<w:gridCol "), 3);
-    // Font size 13 in half points, margins of 30 points in twentieths.
-    EXPECT_TRUE(xml.contains("w:val=\"26\""));
+    // Font size 13 in half points, the document's default in its styles rather than repeated
+    // in every cell; margins of 30 points in twentieths.
+    EXPECT_TRUE(QString::fromUtf8(PackagePart(path, "word/styles.xml")).contains("w:val=\"26\""));
+    EXPECT_FALSE(xml.contains("<w:sz "));
     EXPECT_TRUE(xml.contains("w:top=\"600\""));
 }
 
@@ -178,7 +180,8 @@ TEST_F(ReportDocuments, PrepareReportPrintsThePreviewTable)
     const QString xml = QString::fromUtf8(PackagePart(Path("Турнирная таблица.docx"), "word/document.xml"));
     // Captions in the first column, font size 9.
     EXPECT_TRUE(xml.contains(">2<"));
-    EXPECT_TRUE(xml.contains("w:val=\"18\""));
+    EXPECT_TRUE(QString::fromUtf8(PackagePart(Path("Турнирная таблица.docx"), "word/styles.xml"))
+                    .contains("w:val=\"18\""));
 }
 
 TEST_F(ReportDocuments, OnlyThePreviewPrintTellsAFileNoApplicationTakes)
@@ -195,4 +198,73 @@ TEST_F(ReportDocuments, OnlyThePreviewPrintTellsAFileNoApplicationTakes)
 TEST_F(ReportDocuments, DocumentNameCannotLeaveItsFolder)
 {
     EXPECT_EQ(DocumentPath("/r", "Игрок 1/2: \"А\"", ".pdf"), "/r/Игрок 1_2_ _А_.pdf");
+}
+
+TEST_F(ReportDocuments, HiddenColumnDrawsNoTextInThePdf)
+{
+    // The final standings' "Новый ИК" hidden in front of the Buchholz: its 0 used to be squeezed
+    // into one pixel and read as part of the next cell.
+    const auto lv = MakeTable({"Место", "ФИО", "Новый ИК", "КБ"}, {40, 250, 0, 60},
+                              {{"1", "Иванов Иван", "1604", "4.5"}, {"2", "Петрова Анна", "0", "3"}});
+    ASSERT_TRUE(PdfReport("Положение игроков после тура 3", *lv, 700, Dialogs, Dir.path()));
+    const QString text = PdfText(Path("Положение игроков после тура 3.pdf"));
+    EXPECT_TRUE(text.contains(QRegularExpression("(?<![\\d.])4\\.5"))) << qPrintable(text);
+    EXPECT_FALSE(text.contains("04.5"));
+    EXPECT_FALSE(text.contains("1604"));
+    EXPECT_FALSE(text.contains("Новый"));
+}
+
+TEST_F(ReportDocuments, EveryPageSaysWhatItIsAndRepeatsTheHeading)
+{
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= 150; ++i)
+        rows.push_back({QString::number(i), QString("Участник %1").arg(i), "1500"});
+    const auto lv = MakeTable({"№", "ФИО", "Рейтинг"}, {40, 250, 80}, rows);
+    const TTitleBlock block{"Кубок Ладоги", "Приозерск", "12.12.2026", "Смирнов С.С."};
+    ASSERT_TRUE(PdfReport("Положение игроков после тура 2", *lv, 700, Dialogs, Dir.path(), nullptr, block));
+    const QString path = Path("Положение игроков после тура 2.pdf");
+    const int pages = PdfPages(path);
+    ASSERT_GE(pages, 3);
+    const QString first = PdfPageText(path, 1);
+    for (const char* line : {"Кубок Ладоги", "Приозерск, 12.12.2026", "Главный судья: Смирнов С.С."})
+        EXPECT_TRUE(first.contains(QString::fromUtf8(line))) << line;
+    EXPECT_LT(first.indexOf("Главный судья"), first.indexOf("Положение игроков после тура 2"));
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfPageText(path, page);
+        EXPECT_TRUE(text.contains(QString("Стр. %1 из %2").arg(page).arg(pages))) << page;
+        // The heading row above the first row of the page.
+        EXPECT_TRUE(text.contains(QRegularExpression("№\\s+ФИО\\s+Рейтинг"))) << page;
+    }
+    const QString info = PdfInfo(path);
+    EXPECT_TRUE(info.contains(QRegularExpression("Title:\\s+Положение игроков после тура 2\\n")))
+        << qPrintable(info);
+    EXPECT_TRUE(info.contains(QRegularExpression("Author:\\s+Riverside Games Association\\n")))
+        << qPrintable(info);
+
+    ASSERT_TRUE(WordReport("Положение игроков после тура 2", 9, *lv, true, Dialogs, Dir.path(), block));
+    const QString docx = Path("Положение игроков после тура 2.docx");
+    const QString xml = QString::fromUtf8(PackagePart(docx, "word/document.xml"));
+    EXPECT_LT(xml.indexOf("Главный судья: Смирнов С.С."), xml.indexOf("Положение игроков после тура 2"));
+    EXPECT_EQ(xml.count("<w:tblHeader/>"), 1);
+    EXPECT_TRUE(xml.contains("<w:footerReference"));
+    const QString footer = QString::fromUtf8(PackagePart(docx, "word/footer1.xml"));
+    EXPECT_TRUE(footer.contains("Стр. "));
+    EXPECT_TRUE(footer.contains(" из "));
+    EXPECT_TRUE(footer.contains("NUMPAGES"));
+}
+
+TEST_F(ReportDocuments, WordColumnsLeaveRoomForTheirCaptions)
+{
+    // "Мест|о" and "Разн.сето|в" broke inside the word when the columns had their list share only.
+    const auto lv = MakeTable({"Место", "ФИО", "Разн.сетов"}, {10, 500, 10}, {{"1", "Иванов Иван", "3"}});
+    TDocxDocument document;
+    document.SetMargins(30, 30, 30, 30);
+    document.SetFontSize(9);
+    WordTable(document, *lv, false);
+    const TDocxTable& table = *document.Table(0);
+    // At 9 points "Место" is about 27 points wide, "Разн.сетов" about 44, plus the cell margins.
+    EXPECT_GE(table.Cell(1, 1).Width, 30);
+    EXPECT_GE(table.Cell(1, 3).Width, 47);
+    EXPECT_NEAR(table.Cell(1, 1).Width + table.Cell(1, 2).Width + table.Cell(1, 3).Width,
+                document.TextWidth(), 1);
 }

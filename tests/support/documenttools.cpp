@@ -64,6 +64,17 @@ QString PdfText(const QString& path)
     return Run("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
 }
 
+QString PdfPageText(const QString& path, int page)
+{
+    const QString n = QString::number(page);
+    return Run("pdftotext", {"-layout", "-enc", "UTF-8", "-f", n, "-l", n, path, "-"});
+}
+
+QString PdfInfo(const QString& path)
+{
+    return Run("pdfinfo", {"-enc", "UTF-8", path});
+}
+
 QImage PdfPageImage(const QString& path, int page, int dpi)
 {
     QTemporaryDir dir;

@@ -17,6 +17,10 @@ std::unique_ptr<TListView> MakeTable(const QStringList& captions, const std::vec
 // Pages that pdfinfo reads in the file, or -1 when it refuses the file.
 int PdfPages(const QString& path);
 QString PdfText(const QString& path);
+// The text of one page (from 1).
+QString PdfPageText(const QString& path, int page);
+// What pdfinfo says of the file: "Title:", "Author:", "Page size:" and the rest.
+QString PdfInfo(const QString& path);
 // One page (from 1) as pdftoppm renders it at dpi, or a null image.
 QImage PdfPageImage(const QString& path, int page, int dpi);
 // Whether pdffonts lists every font as embedded (and at least one font).

@@ -1,0 +1,99 @@
+#include "wallreports.h"
+
+#include "tournament/turnir.h"
+
+#include <QHash>
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+const QString ByeText = QStringLiteral("Без пары");
+const QString AbsentText = QStringLiteral("Отсутствует");
+
+// Games first, then byes, then the free pairs of absent players.
+int Kind(const TPair* pair)
+{
+    return !pair->Active() ? 2 : pair->Second ? 0 : 1;
+}
+
+std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
+{
+    std::vector<const TPair*> pairs;
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
+        if (pair->Tour == round && pair->First)
+            pairs.push_back(pair);
+    std::stable_sort(pairs.begin(), pairs.end(), [](const TPair* a, const TPair* b) {
+        if (Kind(a) != Kind(b))
+            return Kind(a) < Kind(b);
+        // A game without a table goes after the tabled ones, by board.
+        const int tableA = a->TableNum > 0 ? a->TableNum : INT_MAX;
+        const int tableB = b->TableNum > 0 ? b->TableNum : INT_MAX;
+        return tableA != tableB ? tableA < tableB : a->Number < b->Number;
+    });
+    return pairs;
+}
+
+// The board: the pair's number inside its round when it was made in this run. A file does not
+// keep that number; the search stores a pair after the pairs of the boards below it, so a loaded
+// round's boards follow the stored order backwards.
+QHash<const TPair*, int> Boards(const std::vector<const TPair*>& pairs)
+{
+    std::vector<const TPair*> stored = pairs;
+    std::sort(stored.begin(), stored.end(),
+              [](const TPair* a, const TPair* b) { return a->Number > b->Number; });
+    QHash<const TPair*, int> boards;
+    for (size_t i = 0; i < stored.size(); ++i)
+        boards.insert(stored[i], stored[i]->PairNum > 0 ? stored[i]->PairNum : int(i) + 1);
+    return boards;
+}
+
+QString TableCell(const TPair* pair)
+{
+    return pair->Second && pair->TableNum > 0 ? QString::number(pair->TableNum) : QStringLiteral("-");
+}
+
+} // namespace
+
+QString PairingsTitle(int round)
+{
+    return QStringLiteral("Пары тура ") + QString::number(round);
+}
+
+QString WherePlaysTitle(int round)
+{
+    return QStringLiteral("Где играет, тур ") + QString::number(round);
+}
+
+TReportTable PairingsTable(const TTurnir& turnir, int round)
+{
+    TReportTable table;
+    table.Captions = {"Стол", "Доска", "Участник", "Очки", "Результат", "Участник", "Очки"};
+    table.Widths = {45, 55, 215, 45, 95, 215, 45};
+    const std::vector<const TPair*> pairs = RoundPairs(turnir, round);
+    const QHash<const TPair*, int> boards = Boards(pairs);
+    for (const TPair* pair : pairs) {
+        const QString second = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
+        table.Rows.push_back({TableCell(pair), QString::number(boards.value(pair)), pair->FIO1(),
+                              pair->sPoints1(), pair->Active() ? turnir.Pairs().ScoreText(pair) : QString(),
+                              second, pair->sPoints2()});
+    }
+    return table;
+}
+
+TReportTable WherePlaysTable(const TTurnir& turnir, int round)
+{
+    TReportTable table;
+    table.Captions = {"Участник", "Стол", "Соперник"};
+    table.Widths = {300, 50, 300};
+    for (const TPair* pair : RoundPairs(turnir, round)) {
+        const QString opponent = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
+        table.Rows.push_back({pair->FIO1(), TableCell(pair), opponent});
+        if (pair->Second)
+            table.Rows.push_back({pair->FIO2(), TableCell(pair), pair->FIO1()});
+    }
+    std::stable_sort(table.Rows.begin(), table.Rows.end(), [](const QStringList& a, const QStringList& b) {
+        return QString::localeAwareCompare(a[0], b[0]) < 0;
+    });
+    return table;
+}

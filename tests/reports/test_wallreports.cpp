@@ -1,0 +1,104 @@
+#include "reports/reportcommands.h"
+#include "reports/wallreports.h"
+#include "reportstournament.h"
+#include "support/documenttools.h"
+#include "support/locale.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class WallReports : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return QDir(Dir.path()).filePath(name); }
+    TReportTarget Target(TReportMode mode) { return {mode, Dir.path(), nullptr}; }
+
+    TLocaleGuard Locale{QLocale::Russian};
+    QTemporaryDir Dir;
+    TReportsTournament T;
+};
+
+TEST_F(WallReports, PairingsByTableThenByesAndAbsences)
+{
+    struct TCase
+    {
+        int Round;
+        std::vector<QStringList> Rows; // table, first player, second player
+    } cases[] = {
+        {1,
+         {{"1", "Иванов Иван", "Петрова Анна"},
+          {"2", "Сидоров Пётр", "Кузнецова Ольга"},
+          {"-", "Орлов Олег", "Без пары"}}},
+        {3,
+         {{"1", "Иванов Иван", "Сидоров Пётр"},
+          {"2", "Кузнецова Ольга", "Петрова Анна"},
+          {"-", "Орлов Олег", "Отсутствует"}}},
+    };
+    for (const TCase& c : cases) {
+        const TReportTable table = PairingsTable(T.Turnir, c.Round);
+        EXPECT_EQ(table.Captions,
+                  QStringList({"Стол", "Доска", "Участник", "Очки", "Результат", "Участник", "Очки"}));
+        ASSERT_EQ(table.Rows.size(), c.Rows.size()) << c.Round;
+        for (size_t r = 0; r < c.Rows.size(); ++r)
+            EXPECT_EQ(QStringList({table.Rows[r][0], table.Rows[r][2], table.Rows[r][5]}), c.Rows[r])
+                << c.Round;
+    }
+    // The result as the pairings view shows it; none for an absent player.
+    const TPair* first = T.Turnir.Pairs().ItemAs<TPair>(0);
+    EXPECT_EQ(PairingsTable(T.Turnir, 1).Rows[0][4], T.Turnir.Pairs().ScoreText(first));
+    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Rows[0][4].isEmpty());
+    EXPECT_EQ(PairingsTable(T.Turnir, 3).Rows[2][4], "");
+
+    T.Turnir.SelectTab(0);
+    ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmPDF)));
+    const QString text = PdfText(Path("Пары тура 1.pdf"));
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("\\n\\s*1\\s+\\d+\\s+Иванов Иван\\s+0\\s+.+Петрова Анна\\s+0")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("Орлов Олег.*Без пары")));
+    EXPECT_LT(text.indexOf("Сидоров Пётр"), text.indexOf("Орлов Олег"));
+    EXPECT_TRUE(text.contains("Кубок Ладоги"));
+    ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmWord)));
+    EXPECT_TRUE(
+        QString::fromUtf8(PackagePart(Path("Пары тура 1.docx"), "word/document.xml")).contains("Без пары"));
+}
+
+TEST_F(WallReports, WherePlaysListsEveryoneAlphabetically)
+{
+    const std::vector<QStringList> expected = {{"Иванов Иван", "1", "Орлов Олег"},
+                                               {"Кузнецова Ольга", "-", "Без пары"},
+                                               {"Орлов Олег", "1", "Иванов Иван"},
+                                               {"Петрова Анна", "2", "Сидоров Пётр"},
+                                               {"Сидоров Пётр", "2", "Петрова Анна"}};
+    EXPECT_EQ(WherePlaysTable(T.Turnir, 2).Rows, expected);
+    T.Turnir.SelectTab(1);
+    ASSERT_TRUE(WherePlaysReport(T.Turnir, Target(rmPDF)));
+    const QString text = PdfText(Path("Где играет, тур 2.pdf"));
+    EXPECT_TRUE(text.contains(QRegularExpression("Кузнецова Ольга\\s+-\\s+Без пары"))) << qPrintable(text);
+}
+
+TEST_F(WallReports, HundredPairsFitTwoPagesAtElevenPoints)
+{
+    TStandingsTournament big(1);
+    std::vector<TBrik*> players;
+    for (int i = 0; i < 200; ++i)
+        players.push_back(big.Add(QString("Участник %1").arg(i + 1), 2000 - i));
+    big.Start();
+    for (int i = 0; i < 200; i += 2)
+        big.Game(1, players[size_t(i)], players[size_t(i) + 1], -1)->TableNum = i / 2 + 1;
+    big.Turnir.SelectTab(0);
+    ASSERT_TRUE(PairingsReport(big.Turnir, Target(rmPDF)));
+    const QString path = Path("Пары тура 1.pdf");
+    EXPECT_EQ(PdfPages(path), 2);
+    const QString second = PdfPageText(path, 2);
+    EXPECT_TRUE(second.contains(QRegularExpression("Стол\\s+Доска\\s+Участник"))) << qPrintable(second);
+    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+1\\s+Участник 199\\s")))
+        << qPrintable(second.right(400));
+    EXPECT_TRUE(second.contains("Стр. 2 из 2"));
+}
+
+} // namespace
