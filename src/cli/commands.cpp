@@ -13,10 +13,10 @@ const char* const CliUsage =
     "commands:\n"
     "  new FILE --catalog CATALOG ...   a new tournament with participants from a catalog\n"
     "  start FILE                       start the tournament\n"
-    "  pair FILE [--report]             pair the current round\n"
+    "  pair FILE [--report] [--force]   pair the current round\n"
     "  results FILE --test MODE|--from TESTFILE   results for the current round\n"
-    "  close FILE                       close the current round\n"
-    "  cancel FILE                      cancel the last round\n"
+    "  close FILE [--force]             close the current round\n"
+    "  cancel FILE [--force]            cancel the last round\n"
     "  absent FILE NUMBER [--off]       a participant absent from the next round\n"
     "  forbid FILE A [B] --round R      a forbidden pair\n"
     "  force FILE A [B] --round R       a forced pair\n"
@@ -85,12 +85,23 @@ int RunCommand(const QStringList& args)
         Out() << "rondella-cli " << RONDELLA_VERSION << "\n";
         return ExitOk;
     }
-    static const QMap<QString, int (*)(const QStringList&)> commands = {
-        {"new", New},     {"start", Start},   {"pair", Pair},           {"results", Results},
-        {"close", Close}, {"cancel", Cancel}, {"absent", Absent},       {"forbid", Forbid},
-        {"force", Force}, {"pairs", Pairs},   {"standings", Standings}, {"info", Info},
-        {"demo", Demo},   {"html", Html},     {"pdf", Pdf},             {"docx", Docx},
-        {"export-catalog", ExportCatalog}};
+    static const QMap<QString, int (*)(const QStringList&)> commands = {{"new", New},
+                                                                        {"start", Start},
+                                                                        {"pair", Pair},
+                                                                        {"results", Results},
+                                                                        {"close", Close},
+                                                                        {"cancel", Cancel},
+                                                                        {"absent", Absent},
+                                                                        {"forbid", Forbid},
+                                                                        {"force", Force},
+                                                                        {"pairs", Pairs},
+                                                                        {"standings", Standings},
+                                                                        {"info", Info},
+                                                                        {"demo", Demo},
+                                                                        {"html", Html},
+                                                                        {"pdf", Pdf},
+                                                                        {"docx", Docx},
+                                                                        {"export-catalog", ExportCatalog}};
     if (const auto found = commands.find(command); found != commands.end())
         return (*found)(rest);
     Err() << "rondella-cli: unknown command " << command << "\n" << CliUsage;

@@ -38,12 +38,14 @@ int Start(const QStringList& args)
 
 int Pair(const QStringList& args)
 {
-    const QString usage = "usage: rondella-cli pair FILE [--report]\n"
-                          "  \"Создать пары\" for the current round; --report prints the pairing report\n";
-    const TArguments arguments(args, {}, {"--report"});
+    const QString usage = "usage: rondella-cli pair FILE [--report] [--force]\n"
+                          "  \"Создать пары\" for the current round; --report prints the pairing report\n"
+                          "  --force: go on with a damaged tournament file\n";
+    const TArguments arguments(args, {}, {"--report", "--force"});
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("pair", usage, arguments);
     TSession session("pair", arguments.Words[0]);
+    session.Force = arguments.Has("--force");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -56,7 +58,9 @@ int Pair(const QStringList& args)
                                 .arg(n)
                                 .arg(n - 1));
     const int reported = int(turnir.ReportPair.size());
-    const bool paired = rounds.MakePairs() && session.Dialogs.Shown == 0;
+    // A message of the pairing says it failed; the damaged file's, before it, does not.
+    const int shown = session.Dialogs.Shown;
+    const bool paired = rounds.MakePairs() && session.Dialogs.Shown == shown;
     if (arguments.Has("--report"))
         Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
     if (!paired)
@@ -106,13 +110,14 @@ int Results(const QStringList& args)
 
 int Close(const QStringList& args)
 {
-    const QString usage =
-        "usage: rondella-cli close FILE\n"
-        "  \"Закончить тур\": the standings after the current round; the next round opens\n";
-    const TArguments arguments(args, {});
+    const QString usage = "usage: rondella-cli close FILE [--force]\n"
+                          "  \"Закончить тур\": the standings after the current round; the next round opens\n"
+                          "  --force: go on with a damaged tournament file\n";
+    const TArguments arguments(args, {}, {"--force"});
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("close", usage, arguments);
     TSession session("close", arguments.Words[0]);
+    session.Force = arguments.Has("--force");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -132,13 +137,15 @@ int Close(const QStringList& args)
 int Cancel(const QStringList& args)
 {
     const QString usage =
-        "usage: rondella-cli cancel FILE\n"
+        "usage: rondella-cli cancel FILE [--force]\n"
         "  \"Отменить последний тур\": the current round's pairs and the standings after the\n"
-        "  round before go; that round is open again with its results\n";
-    const TArguments arguments(args, {});
+        "  round before go; that round is open again with its results\n"
+        "  --force: go on with a damaged tournament file\n";
+    const TArguments arguments(args, {}, {"--force"});
     if (arguments.Help() || !arguments.Error.isEmpty() || arguments.Words.size() != 1)
         return Usage("cancel", usage, arguments);
     TSession session("cancel", arguments.Words[0]);
+    session.Force = arguments.Has("--force");
     if (!session.LoadStarted())
         return ExitData;
     TRoundLifecycle(session.Turnir).DelLastTour();
