@@ -7,5 +7,7 @@
 #include <memory>
 
 QString LockFileName(const QString& fileName);
-// The lock, taken; null when another program holds it.
+// The lock, taken; null when another program holds it. Where no lock file can be made (a
+// read-only folder, a full disk) nobody can hold one: the lock comes back not taken, and the
+// save tells its own failure.
 std::unique_ptr<QLockFile> LockTournamentFile(const QString& fileName);

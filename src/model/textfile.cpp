@@ -103,14 +103,21 @@ void RemoveSaveLeftovers(const QString& fileName)
 {
     const QFileInfo target(fileName);
     const QString name = target.fileName();
-    const QRegularExpression leftover('^' + QRegularExpression::escape(name) + "\\.([A-Za-z0-9]{6}|tmp~)$");
+    // Qt's six random letters and digits; six lower-case letters ("backup") are more likely
+    // a name of the user's, and stay.
+    static const QRegularExpression random("^[A-Za-z0-9]{6}$");
+    static const QRegularExpression words("^[a-z]{6}$");
     // A young one may be another program's save in progress.
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
     const QFileInfoList candidates =
         target.absoluteDir().entryInfoList({name + ".*"}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& info : candidates)
-        if (leftover.match(info.fileName()).hasMatch() && info.lastModified().toUTC() < old)
+    for (const QFileInfo& info : candidates) {
+        if (!info.fileName().startsWith(name + '.') || info.lastModified().toUTC() >= old)
+            continue;
+        const QString tail = info.fileName().mid(name.size() + 1);
+        if (tail == "tmp~" || (random.match(tail).hasMatch() && !words.match(tail).hasMatch()))
             QFile::remove(info.absoluteFilePath());
+    }
 }
 
 bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)

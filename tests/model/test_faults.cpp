@@ -102,8 +102,9 @@ TEST(SaveToDisk, LeftoversOfCutOffSavesGo)
     make("t.sav.tmp~", true);
     make("t.sav.Qw9rTy", false);
     make("t.sav.backup", true);
+    make("t.sav.tmp", true);
     make("u.sav.Ab3xYz", true);
     ASSERT_TRUE(WriteTextFile(name, "[Values]\r\n"));
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-    EXPECT_EQ(left, QStringList({"t.sav", "t.sav.Qw9rTy", "t.sav.backup", "u.sav.Ab3xYz"}));
+    EXPECT_EQ(left, QStringList({"t.sav", "t.sav.Qw9rTy", "t.sav.backup", "t.sav.tmp", "u.sav.Ab3xYz"}));
 }
