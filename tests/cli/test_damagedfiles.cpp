@@ -37,8 +37,9 @@ protected:
         TTurnir t;
         ASSERT_TRUE(SetUpDemo(t, {6, 4, 3, QString(), 0}));
         std::mt19937 random(3);
-        if (closed > 0)
+        if (closed > 0) {
             ASSERT_TRUE(TRoundLifecycle(t).StartTurnir());
+        }
         for (int round = 0; round < closed; ++round)
             ASSERT_TRUE(PlayDemoRound(t, random));
         ASSERT_TRUE(t.SaveTurnir(name));
@@ -82,9 +83,9 @@ TEST_F(CliDamagedFiles, WhatIsNoTournamentFileIsRefused)
     ASSERT_TRUE(WriteTextFile(Path("other.txt"), "[Турнирные пары]\r\n0={1\t0\t1\t2\t0\t0\t0\t0\t1}\r\n"));
     ASSERT_EQ(mkfifo(Path("fifo.sav").toLocal8Bit().constData(), 0600), 0);
     for (const QString& name : {Path("other.txt"), Path("fifo.sav"), Dir.path()})
-        for (const QString& command : {"info", "pair", "html", "standings"}) {
+        for (const char* command : {"info", "pair", "html", "standings"}) {
             const TCliRun run = RunCli({command, name}, Dir.path());
-            EXPECT_EQ(run.Status, 2) << command.toStdString() << " " << name.toStdString();
+            EXPECT_EQ(run.Status, 2) << command << " " << name.toStdString();
         }
 }
 
