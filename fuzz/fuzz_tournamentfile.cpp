@@ -1,5 +1,6 @@
 // The tournament file loader: any file loads without fault, and the file the program then
-// saves loads back without complaint and saves to the same bytes.
+// saves loads back and saves to the same bytes; it loads back without complaint when the
+// input did, and whatever the input, the lists it saved are whole and its numbers in bounds.
 #include "fuzzsupport.h"
 #include "tournament/turnir.h"
 
@@ -27,12 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   again = ScratchFile("again.sav");
     WriteScratch(input, data, size);
     TTurnir first;
-    first.LoadTurnir(input);
+    const bool clean = first.LoadTurnir(input);
     if (!first.SaveTurnir(saved))
         Fail("a loaded tournament cannot be saved", QString());
     TTurnir second;
-    if (!second.LoadTurnir(saved))
-        Fail("a saved tournament file does not load cleanly", QString::fromLatin1(Bytes(saved).toHex()));
+    // What saving cannot mend is only what the tournament says of itself: its lists are as
+    // many as the key names and its numbers within their bounds.
+    if (!second.LoadTurnir(saved) && (clean || !second.SaveList().Damage.isEmpty()))
+        Fail("a saved tournament file does not load cleanly",
+             second.Damage() + "
+" + QString::fromLatin1(Bytes(saved).toHex()));
     if (!second.SaveTurnir(again) || Bytes(again) != Bytes(saved))
         Fail("a saved tournament file saves differently after loading",
              QString::fromLatin1(Bytes(saved).toHex()) + "\n" + QString::fromLatin1(Bytes(again).toHex()));

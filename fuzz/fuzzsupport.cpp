@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -23,12 +24,17 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 } // namespace
 
-void FuzzInitialize()
+void FuzzInitialize(bool gui)
 {
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
+    if (gui) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        static QGuiApplication app(argc, argv);
+    } else {
+        static QCoreApplication app(argc, argv);
+    }
     qInstallMessageHandler(Quiet);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }

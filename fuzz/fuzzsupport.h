@@ -6,8 +6,9 @@
 
 class TTurnir;
 
-// Once per process, from LLVMFuzzerInitialize.
-void FuzzInitialize();
+// Once per process, from LLVMFuzzerInitialize. Targets that draw reports need a GUI
+// application (without a display: offscreen).
+void FuzzInitialize(bool gui = false);
 // A file name in the process's scratch folder.
 QString ScratchFile(const QString& name);
 void WriteScratch(const QString& fileName, const std::uint8_t* data, std::size_t size);

@@ -17,6 +17,7 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "app/wizard.h"
+#include "model/filelock.h"
 #include "model/filenames.h"
 #include "tournament/idlerules.h"
 
@@ -495,7 +496,13 @@ void TForm1::miOpenClick()
 
 void TForm1::LoadTurnir(const QString& fileName)
 {
-    FTurnir.LoadTurnir(fileName);
+    std::unique_ptr<QLockFile> lock = LockTournamentFile(fileName);
+    if (!lock && FDialogs->Ask("Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?",
+                               "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
+        return;
+    // A file that is no tournament leaves the one open, and its lock, as they were.
+    if (FTurnir.LoadTurnir(fileName) || !FTurnir.Damage().isEmpty())
+        FLock = std::move(lock);
 }
 
 void TForm1::tbAutoClick()
@@ -516,7 +523,21 @@ void TForm1::miSaveClick()
     if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
                                                  "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
         return;
-    FTurnir.SaveTurnir(name);
+    // The file this window holds, or one that no other window holds: saving over a tournament
+    // open elsewhere would lose that window's work.
+    std::unique_ptr<QLockFile> lock;
+    if (!FLock || QFileInfo(FLock->fileName()) != QFileInfo(LockFileName(name))) {
+        lock = LockTournamentFile(name);
+        if (!lock) {
+            FDialogs->ShowMessage("Турнир уже открыт в другом окне программы\r\n" + name);
+            return;
+        }
+    }
+    if (FTurnir.ChangedOnDisk(name) && FDialogs->Ask("Файл изменен другой программой. Перезаписать?",
+                                                     "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
+        return;
+    if (FTurnir.SaveTurnir(name) && lock)
+        FLock = std::move(lock);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 class QAction;
 class QCheckBox;
 class QLabel;
+class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
@@ -241,6 +242,9 @@ private:
     QString FProgramFolder;
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
+    // The lock of the tournament file this window has open or last saved; none while the file
+    // was opened read-only because another window holds it.
+    std::unique_ptr<QLockFile> FLock;
     // The tournament file of the command line, opened when the window first shows.
     QString FStartFile;
     // The results file of "Из файла", chosen once.

@@ -47,7 +47,9 @@ void TForm1::miNextTourClick()
 void TForm1::miDelLastTourClick()
 {
     TRoundLifecycle rounds(FTurnir);
-    if (FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
+    // A damaged file is asked about first, so that the director is not asked twice.
+    if (FTurnir.GoOnWithDamage() &&
+        FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
         rounds.DelLastTour();
 }
 

@@ -9,6 +9,7 @@
 #include "model/logfile.h"
 
 #include <QFile>
+#include <QLockFile>
 #include <QTreeView>
 
 void TForm1::CreateWizard()
@@ -59,6 +60,8 @@ void TForm1::miNewTurnirClick()
     if (hasData && FDialogs->Ask("Начать новый турнир?", "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
         return;
     ClearAllListView();
+    // The new tournament has no file yet: the old one is free for another window.
+    FLock.reset();
     Steps();
     QFile::remove(LogFileName());
 }

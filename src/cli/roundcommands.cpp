@@ -46,6 +46,7 @@ int Start(const TCommandLine& line)
 int Pair(const TCommandLine& line)
 {
     TSession session(line);
+    session.Force = line.IsSet("force");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -58,7 +59,9 @@ int Pair(const TCommandLine& line)
                                 .arg(n)
                                 .arg(n - 1));
     const int reported = int(turnir.ReportPair.size());
-    const bool paired = rounds.MakePairs() && session.Dialogs.Shown == 0;
+    // A message of the pairing says it failed; the damaged file's, before it, does not.
+    const int shown = session.Dialogs.Shown;
+    const bool paired = rounds.MakePairs() && session.Dialogs.Shown == shown;
     if (line.IsSet("report"))
         Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
     if (!paired)
@@ -95,6 +98,7 @@ int Results(const TCommandLine& line)
 int Close(const TCommandLine& line)
 {
     TSession session(line);
+    session.Force = line.IsSet("force");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -116,6 +120,7 @@ int Close(const TCommandLine& line)
 int Cancel(const TCommandLine& line)
 {
     TSession session(line);
+    session.Force = line.IsSet("force");
     if (!session.LoadStarted())
         return ExitData;
     TRoundLifecycle(session.Turnir).DelLastTour();
@@ -145,7 +150,8 @@ const TCommand PairCommand{"pair",
                            "FILE",
                            "\"Создать пары\" for the current round",
                            {Switch("report", "prints the pairing report"),
-                            Switch("html", "rewrites the HTML site under report/ and prints its folder")},
+                            Switch("html", "rewrites the HTML site under report/ and prints its folder"),
+                            Switch("force", "goes on with a damaged tournament file")},
                            Pair};
 
 const TCommand ResultsCommand{
@@ -162,7 +168,8 @@ const TCommand ResultsCommand{
 const TCommand CloseCommand{"close",
                             "FILE",
                             "\"Закончить тур\": the standings after the current round; the next round opens",
-                            {Switch("html", "rewrites the HTML site under report/ and prints its folder")},
+                            {Switch("html", "rewrites the HTML site under report/ and prints its folder"),
+                             Switch("force", "goes on with a damaged tournament file")},
                             Close};
 
 const TCommand CancelCommand{"cancel",
@@ -170,7 +177,7 @@ const TCommand CancelCommand{"cancel",
                              "\"Отменить последний тур\"\n"
                              "the current round's pairs and the standings after the round before go;\n"
                              "that round is open again with its results",
-                             {},
+                             {Switch("force", "goes on with a damaged tournament file")},
                              Cancel};
 
 const TCommand PairsCommand{"pairs",

@@ -1,5 +1,6 @@
 #include "cli/session.h"
 
+#include "model/filelock.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QFileInfo>
@@ -12,7 +13,20 @@ bool TSession::Load()
         Fail("no tournament file " + FileName);
         return false;
     }
-    return Turnir.LoadTurnir(FileName);
+    // The lock is held for the whole command when it is free. Reading needs none (a save
+    // replaces the file whole): a command that finds it taken reads on and fails only if it
+    // would save.
+    Lock();
+    if (Turnir.LoadTurnir(FileName))
+        return true;
+    if (Turnir.Damage().isEmpty())
+        return false;
+    if (!Force) {
+        Fail("the tournament file is damaged; nothing was changed");
+        return false;
+    }
+    Turnir.AcceptDamage();
+    return true;
 }
 
 bool TSession::LoadStarted()
@@ -27,8 +41,23 @@ bool TSession::LoadStarted()
     return true;
 }
 
+bool TSession::Lock()
+{
+    if (!FLock)
+        FLock = LockTournamentFile(FileName);
+    return FLock != nullptr;
+}
+
 bool TSession::Save()
 {
+    if (!Lock()) {
+        Fail("Турнир уже открыт в другом окне программы; nothing was saved");
+        return false;
+    }
+    if (Turnir.ChangedOnDisk(FileName)) {
+        Fail("Файл изменен другой программой; nothing was saved");
+        return false;
+    }
     return Turnir.SaveTurnir(FileName);
 }
 

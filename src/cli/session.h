@@ -5,6 +5,9 @@
 #include "cli/console.h"
 #include "tournament/turnir.h"
 
+#include <QLockFile>
+#include <memory>
+
 class TSession
 {
 public:
@@ -12,11 +15,14 @@ public:
     // The file is the command's first word.
     explicit TSession(const TCommandLine& line) : TSession(line.Name(), line.Words()[0]) {}
 
-    // False after the message when the file cannot be read.
+    // False after the message when the file cannot be read, or is damaged and the command was
+    // not told to go on with what it holds (Force).
     bool Load();
     // Load for the work on the current round: its tab shown, as the window shows it then. False
     // after the message also when the tournament has not started.
     bool LoadStarted();
+    // False after the message, with nothing written, when another program holds the file's
+    // lock or has written the file since it was loaded.
     bool Save();
     // The command's failure: the message on stderr, status 2.
     int Fail(const QString& message) const { return Failure(FCommand, message); }
@@ -24,9 +30,16 @@ public:
     TConsoleDialogs Dialogs;
     TTurnir Turnir{&Dialogs};
     const QString FileName;
+    // --force: go on with a damaged file.
+    bool Force = false;
 
 private:
+    // Takes the file's lock unless another program holds it.
+    bool Lock();
+
     QString FCommand;
+    // Held from loading to the end of the command; not held when another program has it.
+    std::unique_ptr<QLockFile> FLock;
 };
 
 // The round of the newest standings (0: the start), -1 before the start.

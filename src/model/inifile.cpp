@@ -35,10 +35,12 @@ bool TIniFile::Parse(const QString& text)
     bool clean = true;
     // Sections are found again by index: a new section may move the others.
     int current = -1;
-    const QStringList lines = text.split('\n');
-    for (QString line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    // CR LF, LF and a lone CR (old Mac editors) all end a line.
+    QString normalized = text;
+    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    normalized.replace('\r', '\n');
+    const QStringList lines = normalized.split('\n');
+    for (const QString& line : lines) {
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;

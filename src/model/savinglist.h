@@ -1,6 +1,10 @@
 #pragma once
 // What a tournament file holds, in the order of the file: named values and record lists.
+#include "textfile.h"
+
 #include <QString>
+#include <QStringList>
+#include <limits>
 #include <variant>
 #include <vector>
 
@@ -30,6 +34,10 @@ public:
     {
     }
     int Value = 0;
+    // What a file may set: a value read outside is clamped and the file counts as damaged, so
+    // that no stored number makes the program allocate beyond any real tournament.
+    int Low = std::numeric_limits<int>::min();
+    int High = std::numeric_limits<int>::max();
 };
 
 class TString : public TSaveValue
@@ -61,7 +69,7 @@ public:
 
     // Writes every item through a temporary file; false when the file could not be written,
     // in which case the old file is kept as it was.
-    bool SaveToFile(const QString& FName) const;
+    bool SaveToFile(const QString& FName);
     // Reads every item back, item by item, sending the values' messages as it goes. A file
     // without the section of values is no tournament file and changes nothing; from a
     // damaged one, what can be read is loaded all the same.
@@ -71,6 +79,14 @@ public:
     void LoadFromIni(const TIniFile& ini);
 
     TAppHandle* AppHandle = nullptr;
+    // The file as the last load read it or the last save wrote it.
+    TFileStamp Stamp;
+    // What the last load found damaged, one short text each: lists shorter than the file's
+    // integrity key names, records cut short, values clamped, lines that are no entries.
+    QStringList Damage;
+    // The key of "Values" that names the entry count of every list, so that a file cut short
+    // is told from a whole one. Other readers ignore a key they do not know.
+    static const QString IntegrityKey;
 
 private:
     std::vector<TItem> FItems;

@@ -2,6 +2,7 @@
 // Text files as the program stores them: Windows-1251 when every character fits, else
 // UTF-8 with a byte-order mark, so that no name is lost. Saves never destroy the old file.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 // Byte-order marks (UTF-8, UTF-16) are honoured; without one the bytes are Windows-1251.
@@ -10,8 +11,30 @@ QByteArray EncodeText(const QString& text);
 // Characters outside the code page become "?" (the log only).
 QByteArray EncodeWindows1251(const QString& text);
 
+// False for anything but a readable regular file.
+bool ReadFileBytes(const QString& fileName, QByteArray& bytes);
 bool ReadTextFile(const QString& fileName, QString& text);
-// Writes a temporary file beside the target and renames it over the target only when the
-// whole write succeeded.
+
+// What tells one version of a file from another: its size, its time and a hash of its bytes.
+struct TFileStamp
+{
+    qint64 Size = -1; // -1: no file
+    QDateTime Modified;
+    QByteArray Hash;
+    bool operator==(const TFileStamp&) const = default;
+};
+// The stamp of the bytes just read from or written to the file.
+TFileStamp StampOf(const QString& fileName, const QByteArray& bytes);
+// The stamp of the file as it is on the disk now.
+TFileStamp ReadStamp(const QString& fileName);
+// Writes a temporary file beside the target, flushes it to the disk and renames it over the
+// target only when all of that succeeded. Leftovers of earlier saves of the target that were
+// cut off go first.
 bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+// Removes the temporary files that cut-off saves of fileName left beside it: Qt's
+// "<name>.XXXXXX" and the HTML pages' "<name>.tmp~", once older than SaveLeftoverAge seconds.
+void RemoveSaveLeftovers(const QString& fileName);
+constexpr int SaveLeftoverAge = 60;
+// The flush to the disk (fdatasync); tests replace it to make it fail.
+extern int (*DataSync)(int fd);
 bool WriteTextFile(const QString& fileName, const QString& text);

@@ -17,11 +17,17 @@ void THtmlPage::Add(const QString& line)
 
 QByteArray THtmlPage::Bytes() const
 {
-    QByteArray bytes = EncodeText(FText);
+    // NUL and the other control characters a damaged file may carry in a name never reach a
+    // page: a browser may stop at them or show them as boxes.
+    QString clean = FText;
+    for (QChar& c : clean)
+        if ((c.unicode() < 0x20 && c != '\r' && c != '\n' && c != '\t') || c.unicode() == 0x7F)
+            c = QLatin1Char(' ');
+    QByteArray bytes = EncodeText(clean);
     if (!bytes.startsWith("\xEF\xBB\xBF"))
         return bytes;
     // Data is escaped, so its quotes cannot spell the declaration: the first one is the head's.
-    QString text = FText;
+    QString text = clean;
     const int at = text.indexOf(CharsetMeta);
     if (at >= 0)
         text.replace(

@@ -1,11 +1,15 @@
 #include "htmlreporter.h"
 
 #include "model/numbertext.h"
+#include "model/textfile.h"
 #include "reports/htmlpage.h"
 #include "reports/htmlstylesheet.h"
 #include "reports/htmltexts.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <exception>
 
@@ -108,6 +112,11 @@ void TReporterHTML::MakeFolder(const QString& folder) const
     if (!QDir().mkpath(Dir + folder))
         throw THtmlError{"Ошибка создания папки",
                          "Не удалось создать папку " + QDir::toNativeSeparators(Dir + folder)};
+    // Pages of a site written before and cut off left their temporaries behind.
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
+    for (const QFileInfo& leftover : QDir(Dir + folder).entryInfoList({"*.tmp~"}, QDir::Files | QDir::Hidden))
+        if (leftover.lastModified().toUTC() < old)
+            QFile::remove(leftover.absoluteFilePath());
 }
 
 void TReporterHTML::SaveBytes(const QByteArray& bytes, const QString& relativePath) const

@@ -26,7 +26,14 @@ template <class T> std::vector<T*> Records(const TListView& list, bool shownOnly
 
 QString HtmlSiteDir(const QString& programDir, const QString& name, const QDate& date)
 {
-    const QString folder = date.toString("yyyyMMdd") + "(" + FileNameSafe(name) + ")";
+    // A file system takes names of at most 255 bytes: a long tournament name keeps its start.
+    constexpr qsizetype MaxNameBytes = 255;
+    QString safe = FileNameSafe(name.left(MaxNameBytes));
+    QString folder = date.toString("yyyyMMdd") + "(" + safe + ")";
+    while (folder.toUtf8().size() > MaxNameBytes) {
+        safe.chop(safe.size() >= 2 && safe.back().isLowSurrogate() ? 2 : 1);
+        folder = date.toString("yyyyMMdd") + "(" + safe + ")";
+    }
     return QDir(programDir).filePath("report/" + folder) + "/";
 }
 

@@ -1,9 +1,11 @@
 #include "demotournament.h"
 
-#include "tournament/turnir.h"
 #include "tournament/roundlifecycle.h"
+#include "pairing/pairmaker.h"
+#include "tournament/turnir.h"
 
 #include <QDate>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -39,7 +41,8 @@ bool SetUpDemo(TTurnir& turnir, const TDemoOptions& options)
     turnir.Setup.Date = QDateTime(QDate::currentDate(), QTime());
     turnir.Setup.TourCount = options.Rounds;
     turnir.Setup.PairSystem = options.Rule;
-    turnir.Setup.TableCount = std::max(1, (options.Players + 1) / 2);
+    // A table per pair, as many as the header takes.
+    turnir.Setup.TableCount = std::clamp((options.Players + 1) / 2, 1, MaxTableCount);
     turnir.TurnirNameOK();
     turnir.TypeOK();
 

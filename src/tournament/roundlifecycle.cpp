@@ -1,8 +1,8 @@
 #include "roundlifecycle.h"
 
-#include "tournament/idlerules.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
+#include "tournament/idlerules.h"
 #include "tournament/turnir.h"
 
 #include <QHash>
@@ -113,7 +113,7 @@ bool TRoundLifecycle::CloseTour()
     // Every pair of the round is recorded, not only the unfinished ones.
     if (FTurnir.NotFinishedOnly())
         FTurnir.SetNotFinishedOnly(false);
-    if (!CanCloseTour())
+    if (!CanCloseTour() || !FTurnir.GoOnWithDamage())
         return false;
 
     const int n = FTurnir.CurrentTour();
@@ -217,7 +217,7 @@ QString TRoundLifecycle::CancelQuestion() const
 void TRoundLifecycle::DelLastTour()
 {
     const int n = FTurnir.CurrentTour();
-    if (n == 0)
+    if (n == 0 || !FTurnir.GoOnWithDamage())
         return;
     FTurnir.Standings().DelTour(n - 1);
     FTurnir.Pairs().DelTour(n);
@@ -269,6 +269,7 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
     const int n = FTurnir.CurrentTour();
     const int results = int(FTurnir.Score().Current().size());
     TShowPairs& pairs = FTurnir.Pairs();
+    int skipped = 0;
     for (const TIniEntry& entry : ini.ReadSection("Турнирные пары")) {
         if (entry.Value.isEmpty())
             continue;
@@ -277,14 +278,26 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
         if (line.Tour != n || !line.First)
             continue;
         TPair* pair = pairs.GetPairByTourPlayer(line.First, n);
-        if (!pair || !pair->Active())
+        // The index as written: read with the tournament's handle, one that the result list
+        // lacks has become "no result" already.
+        TPair raw(nullptr);
+        raw.ReadString(entry.Value);
+        if (!pair || !pair->Active() || raw.FScore == -1)
             continue;
+        // An index the current result list does not hold would clear the pair's result.
+        int index = raw.FScore;
+        if (index < 0 || index >= results) {
+            ++skipped;
+            continue;
+        }
         // The line's result is its first player's; seen from the other side it mirrors.
-        int index = line.FScore;
-        if (pair->First != line.First && FTurnir.Score().IsResult(index))
+        if (pair->First != line.First)
             index = results - 1 - index;
         pair->SetScore(index);
     }
     pairs.RefreshAll();
+    if (skipped > 0)
+        FTurnir.Dialogs().ShowMessage("Не удалось загрузить данные из файла\r\n" + fileName + "\r\n" +
+                                      QString::number(skipped) + " строк пропущено");
     return true;
 }

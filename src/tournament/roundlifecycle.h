@@ -40,7 +40,8 @@ public:
     bool CanCloseTour() const;
     // "Закончить тур": every player of round n gets his record of round n, then every new
     // record is evaluated; the next round opens (after the last one, "Final" shows). False,
-    // with nothing recorded, when the round cannot be closed.
+    // with nothing recorded, when the round cannot be closed or the director does not go on
+    // with a damaged file.
     bool CloseTour();
 
     // A round is closed once it has standings records.
@@ -56,7 +57,8 @@ public:
     // "Вы уверены что хотите отменить n-й тур ?"
     QString CancelQuestion() const;
     // Round n's pairs and the standings after round n - 1 go; round n - 1 is open again with
-    // its results (round 1: back to the setup). Nothing happens before the start.
+    // its results (round 1: back to the setup). Nothing happens before the start, nor when the
+    // director does not go on with a damaged file.
     void DelLastTour();
 
     // Results for the unfinished pairs shown: byes get the technical win, games the result
@@ -64,6 +66,8 @@ public:
     void TestScores(TTestMode mode, std::mt19937& random);
     // "Из файла": the result indexes of the pair lines of the current round in the section
     // "Турнирные пары" of an INI file. False when the file cannot be read or has no such section.
+    // A line whose result the current list does not hold leaves its pair as it was; the
+    // message counts such lines.
     bool ScoresFromFile(const QString& fileName);
 
 private:

@@ -5,9 +5,12 @@
 #include "model/numbertext.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/pairmaker.h"
+#include "tournament/consistency.h"
 
 #include <QFileInfo>
 #include <QLocale>
+#include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -45,7 +48,7 @@ TTurnir::TTurnir(TDialogService* dialogs)
       TourFinished("Тур завершен", 0, 0), PairSystem("Составление пар", 0, 0),
       TurnirType("Тип турнира", 0, 0), TurnirMode("Турнир", 0, 0),
       SortFirstTour("Не применять сортировку к первому туру", 0, 0),
-      TableCount("Количество столов", Msg::WMTableCount, 0), TurnirName("Название турнира", 0, QString()),
+      TableCount("Количество столов", Msg::WMTableCount, 10), TurnirName("Название турнира", 0, QString()),
       TurnirDate("Дата турнира", 0, QString()), Arbiter("Главный судья", 0, QString()),
       Place("Место проведения", 0, QString()), PageWidth("Ширина страницы отчета", 0, 700),
       LineHeight("Высота строки отчета", 0, 18), CountCardSeries("Кол-во рядов карточек", 0, 3),
@@ -86,6 +89,16 @@ TTurnir::TTurnir(TDialogService* dialogs)
     for (TListView* list : {&FPlayers, &FProhibit, &FForced, static_cast<TListView*>(&FPairs),
                             static_cast<TListView*>(&FStandings)})
         FSaveList.Add(list);
+
+    // What the program's own fields accept; a round count of 0 is a tournament whose type is
+    // not set yet.
+    for (auto [value, low, high] :
+         {std::tuple{&TourCount, 0, MaxTourCount}, std::tuple{&TableCount, 1, MaxTableCount},
+          std::tuple{&CountCardSeries, 1, 20}, std::tuple{&PageWidth, 1, 9999},
+          std::tuple{&LineHeight, 1, 9999}}) {
+        value->Low = low;
+        value->High = high;
+    }
 
     FScore.Initialize();
     SetCurrentTour(0);
@@ -180,6 +193,8 @@ void TTurnir::ClearAllListView()
     // The unsaved edits went with the entries: leaving the wizard must not offer to save the
     // emptied list over the catalog file.
     FCatalog.IsDataChange = false;
+    FDamage.clear();
+    FStampName.clear();
     SetCurrentTour(0);
     PlayersOK();
 }
@@ -188,6 +203,8 @@ void TTurnir::ClearAllListView()
 
 void TTurnir::MakePairs()
 {
+    if (!GoOnWithDamage())
+        return;
     TourFinished.Value = 0;
     TPairMaker(PairingContext()).MakePairs();
     SortAndNumerate();
@@ -231,17 +248,25 @@ TBrik* TTurnir::ParticipantOf(int number) const
 
 void TTurnir::WMPlayerChange(TPlayer* player)
 {
+    if (player->FNumber == 0)
+        return;
     // While the participants list is empty a reference is left as it is.
-    if (player->FNumber != 0 && FPlayers.RowCount() > 0)
+    if (FPlayers.RowCount() > 0)
         player->Player = ParticipantOf(player->FNumber);
+    if (!player->Player)
+        ++FUnknownNumbers;
 }
 
 void TTurnir::WMPairChange(TPair* pair, int which)
 {
     const int number = which == 1 ? pair->FNumber1 : pair->FNumber2;
-    if (number == 0 || FPlayers.RowCount() == 0)
+    if (number == 0)
         return;
-    (which == 1 ? pair->First : pair->Second) = ParticipantOf(number);
+    TBrik*& player = which == 1 ? pair->First : pair->Second;
+    if (FPlayers.RowCount() > 0)
+        player = ParticipantOf(number);
+    if (!player)
+        ++FUnknownNumbers;
 }
 
 void TTurnir::WMCheckScore(TPair* pair)
@@ -413,19 +438,30 @@ void TTurnir::CopyValuesToSetup()
 bool TTurnir::SaveTurnir(const QString& FName)
 {
     CopySetupToValues();
-    if (FSaveList.SaveToFile(FName))
+    if (FSaveList.SaveToFile(FName)) {
+        FStampName = FName;
         return true;
+    }
     FDialogs->ShowMessage("Не удалось сохранить данные о турнире в файл \r\n" + FName);
     return false;
 }
 
 bool TTurnir::LoadTurnir(const QString& FName)
 {
+    FUnknownNumbers = 0;
     const TLoadResult result = FSaveList.LoadFromFile(FName);
-    if (result != TLoadResult::Loaded)
+    if (result == TLoadResult::NotLoaded) {
         FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName, "Данные не верны");
-    if (result == TLoadResult::NotLoaded)
         return false; // nothing was read: the tournament in memory stays as it was
+    }
+    FStampName = FName;
+    QStringList damage = FSaveList.Damage;
+    const int lastRound = TourCount.Value > 0 ? TourCount.Value : MaxTourCount;
+    if (CurTour.Value < 0 || CurTour.Value > lastRound) {
+        damage.append(
+            QString("%1=%2 (допустимо 0–%3)").arg(CurTour.SectionName).arg(CurTour.Value).arg(lastRound));
+        CurTour.Value = std::clamp(CurTour.Value, 0, lastRound);
+    }
     FScore.Initialize();
     FScore.cbScoreClick(DefaultScore.Value);
     CopyValuesToSetup();
@@ -441,8 +477,31 @@ bool TTurnir::LoadTurnir(const QString& FName)
     SelectTab(int(FTabs.size()) - 1);
     FStandingsOps.SortAndNumerate();
     FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
+    damage += FindInconsistencies(*this, FUnknownNumbers);
+    FDamage = damage.join("; ");
     emit Loaded();
-    return result == TLoadResult::Loaded;
+    if (!FDamage.isEmpty())
+        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName + "\r\n" + FDamage,
+                              "Данные не верны");
+    return FDamage.isEmpty();
+}
+
+bool TTurnir::ChangedOnDisk(const QString& FName) const
+{
+    return !FStampName.isEmpty() && QFileInfo(FName) == QFileInfo(FStampName) &&
+           ReadStamp(FName) != FSaveList.Stamp;
+}
+
+bool TTurnir::GoOnWithDamage()
+{
+    if (FDamage.isEmpty())
+        return true;
+    if (FDialogs->Ask("Не удалось загрузить данные из файла\r\n" + FDamage +
+                          "\r\nФайл турнира поврежден. Продолжить?",
+                      "Данные не верны", TButtons::YesNo) != TAnswer::Yes)
+        return false;
+    AcceptDamage();
+    return true;
 }
 
 QString TTurnir::SavingName() const

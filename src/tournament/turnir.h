@@ -20,6 +20,9 @@
 #include <QStringList>
 #include <memory>
 
+// The most rounds a tournament can have.
+constexpr int MaxTourCount = 100;
+
 // The header strip's eight texts.
 struct THeaderTexts
 {
@@ -108,10 +111,22 @@ public:
     // False after the message when the file is damaged (what it holds is loaded) or is no
     // tournament file at all (nothing changes).
     bool LoadTurnir(const QString& FName);
+    // What the loaded file lacks, in one line; empty when it was whole or the director has
+    // chosen to go on with it.
+    const QString& Damage() const { return FDamage; }
+    // Before a command that would build on what a damaged file lost ("Создать пары",
+    // "Закончить тур", "Отменить последний тур"): asks the director whether to go on. True
+    // when the file was whole or the director goes on; from then on nothing asks again.
+    bool GoOnWithDamage();
+    void AcceptDamage() { FDamage.clear(); }
+    // True when FName is the file this tournament was last loaded from or saved to and the
+    // file on the disk is no longer that one: another program has written it since.
+    bool ChangedOnDisk(const QString& FName) const;
     QString SavingName() const;
 
     // Pairing.
-    // miMakePairsClick's work: pairs the current round, seats it, reports every step.
+    // miMakePairsClick's work: pairs the current round, seats it, reports every step. Nothing
+    // when the director does not go on with a damaged file.
     void MakePairs();
     // What pairing the current round takes, with the standings of the round before shown in
     // their order.
@@ -178,4 +193,9 @@ private:
     QStringList FTabs;
     int FTabIndex = -1;
     bool FNotFinishedOnly = false;
+    QString FDamage;
+    // The file whose stamp the saving list holds.
+    QString FStampName;
+    // Start numbers that records named while loading and no participant has.
+    int FUnknownNumbers = 0;
 };

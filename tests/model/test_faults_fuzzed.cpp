@@ -46,13 +46,15 @@ TEST(TournamentFileFaults, RecordsThatShareAKeyAllSurviveASave)
     builder.AddStanding(0, 1);
     builder.AddStanding(0, 2)->PlayerNumber = 0;
     builder.AddStanding(1, 2, 0, 0, 1)->PlayerNumber = 0;
+    builder.AddStanding(1, 1);
     builder.AddPair(1, 1, 0);
     builder.AddFreePair(1, 2)->Number = 0;
+    saved.SetCurrentTour(2);
     ASSERT_TRUE(saved.SaveTurnir(dir.filePath("t.sav")));
 
     TTurnir loaded(&dialogs);
     ASSERT_TRUE(loaded.LoadTurnir(dir.filePath("t.sav")));
-    EXPECT_EQ(Standings(loaded), QStringList({"0 Иванов 0 0", "0 Петров 0 0", "0 Петров 1 1"}));
+    EXPECT_EQ(Standings(loaded), QStringList({"0 Иванов 0 0", "0 Петров 0 0", "0 Петров 1 1", "3 Иванов 1 0"}));
     EXPECT_EQ(Pairs(loaded), Pairs(saved));
     EXPECT_EQ(Pairs(loaded).size(), 2);
     EXPECT_TRUE(dialogs.Messages.isEmpty());

@@ -1,12 +1,13 @@
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "tournament/turnir.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
+#include "tournament/turnir.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +18,9 @@ QByteArray Bytes(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Three rounds of five players: games with results, a bye, a free pair, standings records,
-// forbidden and forced pairs, and names that test the file format's limits.
+// Three closed rounds of five players and the fourth open: games with results, a bye, a free
+// pair, standings records, forbidden and forced pairs, and names that test the file format's
+// limits.
 void BuildTournament(TTurnir& t)
 {
     TTournamentBuilder b(t);
@@ -52,7 +54,7 @@ void BuildTournament(TTurnir& t)
         for (int p = 1; p <= 5; ++p)
             b.AddStanding(tour, p, 1, tour * 1.5, p == 5 && tour == 2 ? 1 : 0);
     }
-    t.SetCurrentTour(3);
+    t.SetCurrentTour(4);
     // Places as the program numbers them, so that loading has nothing to renumber.
     for (int tour = 1; tour <= 3; ++tour)
         t.StandingsOps().SortAndNumerate(tour);
@@ -107,8 +109,8 @@ TEST_F(TournamentFile, RestoresValuesListsAndReferences)
     EXPECT_EQ(t.Setup.Name, "Кубок города");
     EXPECT_EQ(t.Setup.PairSystem, 2);
     EXPECT_EQ(t.Score().SystemName(), "Московская");
-    EXPECT_EQ(t.CurrentTour(), 3);
-    EXPECT_EQ(t.Tabs(), QStringList({"1 тур", "2 тур", "3 тур"}));
+    EXPECT_EQ(t.CurrentTour(), 4);
+    EXPECT_EQ(t.Tabs(), QStringList({"1 тур", "2 тур", "3 тур", "4 тур"}));
     EXPECT_EQ(t.Header().Tables, "К-во столов: 4");
     EXPECT_EQ(t.Header().Rounds, "К-во туров: 7");
     EXPECT_EQ(t.Header().Players, "К-во игроков: 5");
@@ -141,15 +143,18 @@ TEST_F(TournamentFile, LayoutOfTheFile)
     ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
     QString text;
     ASSERT_TRUE(ReadTextFile(Path("t.sav"), text));
-    EXPECT_TRUE(text.startsWith("[Values]\r\nКоличество туров=0\r\nТекущий тур=0\r\n"));
+    // The integrity key first, so that a file cut anywhere after it still names its lists.
+    EXPECT_TRUE(text.startsWith("[Values]\r\nЗаписей в списках=Система очков:"));
+    EXPECT_TRUE(text.contains(";Список игроков:1;Запрещенные пары:0;Принудительные пары:0;Турнирные пары:0;"
+                              "Игроки по турам:0\r\nКоличество туров=0\r\nТекущий тур=0\r\n"));
     const qsizetype scores = text.indexOf("[Система очков]");
     ASSERT_GT(scores, 0);
     EXPECT_TRUE(text.left(scores).endsWith("Кол-во рядов карточек=3\r\nВыбранная система очков=0\r\n"));
     EXPECT_TRUE(text.contains("0={0\tСтандарт\t4\t0\t1\t0}\r\n"));
     EXPECT_TRUE(text.contains("[Список игроков]\r\n1={Петрова А.\t0\t1500,5\t0\t0\tRUS\t0}\r\n"));
     // Empty lists write no section.
-    EXPECT_FALSE(text.contains("Запрещенные пары"));
-    EXPECT_FALSE(text.contains("Турнирные пары"));
+    EXPECT_FALSE(text.contains("[Запрещенные пары]"));
+    EXPECT_FALSE(text.contains("[Турнирные пары]"));
     EXPECT_EQ(EncodeText(text), Bytes(Path("t.sav"))); // Windows-1251, no mark
     EXPECT_FALSE(Bytes(Path("t.sav")).startsWith("\xEF\xBB\xBF"));
 }
@@ -193,7 +198,8 @@ TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
     TTurnir t(&Dialogs);
     EXPECT_FALSE(t.LoadTurnir(Path("bad.sav")));
     ASSERT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + Path("bad.sav"));
+    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + Path("bad.sav") +
+                                            "\r\nстроки, которые не являются записями");
     EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
     EXPECT_EQ(t.TableCount.Value, 6);
     EXPECT_EQ(t.Players().Count(), 1);
@@ -214,7 +220,7 @@ TEST_F(TournamentFile, FileThatIsNoTournamentLeavesTheOneInMemory)
         EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + name);
         EXPECT_EQ(t.SaveList().ToIni().ToText(), before) << name.toStdString();
         EXPECT_EQ(t.Setup.Name, "Кубок города");
-        EXPECT_EQ(t.CurrentTour(), 3);
+        EXPECT_EQ(t.CurrentTour(), 4);
     }
 }
 
@@ -240,16 +246,81 @@ TEST_F(TournamentFile, ProposedName)
     EXPECT_EQ(t.SavingName(), "20181202(Кубок)");
 }
 
-// The sample of examples/ is a file as the program writes it: loading and saving it again
-// changes no byte.
+// The sample of examples/ is a file as the program wrote it before the integrity key: it loads
+// without a word, and saving it again adds the key and changes nothing else.
 TEST_F(TournamentFile, SampleIsAsTheProgramWritesIt)
 {
     TLocaleGuard ru(QLocale::Russian);
     const QString sample = RONDELLA_SOURCE_DIR "/examples/sample.sav";
     TTurnir t(&Dialogs);
     ASSERT_TRUE(t.LoadTurnir(sample));
+    EXPECT_TRUE(Dialogs.Messages.empty());
     EXPECT_EQ(t.CurrentTour(), 4);
     EXPECT_EQ(t.Pairs().Count(), 19);
     ASSERT_TRUE(t.SaveTurnir(Path("sample.sav")));
-    EXPECT_EQ(Bytes(Path("sample.sav")), Bytes(sample));
+    const QByteArray key =
+        EncodeText("Записей в списках=Система очков:" + QString::number(t.Score().Rows().Count()) +
+                   ";Список игроков:12;Запрещенные пары:1;Принудительные пары:1;"
+                   "Турнирные пары:19;Игроки по турам:" +
+                   QString::number(t.Standings().Count()) + "\r\n");
+    EXPECT_EQ(Bytes(Path("sample.sav")), QByteArray(Bytes(sample)).insert(int(strlen("[Values]\r\n")), key));
+}
+
+TEST_F(TournamentFile, AbsurdValuesAreClampedAndNamed)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    ASSERT_TRUE(WriteTextFile(Path("t.sav"),
+                              "[Values]\r\nКоличество туров=1000000000\r\nТекущий тур=2147483647\r\n"
+                              "Количество столов=100000\r\nШирина страницы отчета=-5\r\n"
+                              "Высота строки отчета=99999\r\nКол-во рядов карточек=1000000000\r\n"));
+    TTurnir t(&Dialogs);
+    EXPECT_FALSE(t.LoadTurnir(Path("t.sav")));
+    EXPECT_EQ(t.TourCount.Value, 100);
+    EXPECT_EQ(t.Setup.TourCount, 100);
+    EXPECT_EQ(t.CurrentTour(), 100);
+    EXPECT_EQ(t.Setup.TableCount, 300);
+    EXPECT_EQ(t.PageWidth.Value, 1);
+    EXPECT_EQ(t.LineHeight.Value, 9999);
+    EXPECT_EQ(t.CountCardSeries.Value, 20);
+    for (const char* named :
+         {"Количество туров=1000000000 (допустимо 0–100)", "Количество столов=100000 (допустимо 1–300)",
+          "Ширина страницы отчета=-5", "Высота строки отчета=99999",
+          "Кол-во рядов карточек=1000000000 (допустимо 1–20)", "Текущий тур=2147483647 (допустимо 0–100)"})
+        EXPECT_TRUE(t.Damage().contains(named)) << named << " in " << t.Damage().toStdString();
+    ASSERT_EQ(Dialogs.Messages.size(), 1);
+    EXPECT_EQ(Dialogs.Messages[0].Text.count("\r\n"), 2);
+}
+
+// Line ends of any system; a byte-order mark that the text after it does not fit is a stray
+// one, and the text is the code page's.
+TEST_F(TournamentFile, LineEndsAndStrayByteOrderMarks)
+{
+    TLocaleGuard ru(QLocale::Russian);
+    const QByteArray values = EncodeWindows1251("[Values]|Количество столов=7|Название турнира=Кубок|"
+                                                "[Список игроков]|1={Иванов\t1\t1500\t0\t0\tRUS\t0}|");
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"CR LF", QByteArray(values).replace('|', "\r\n")},
+        {"LF", QByteArray(values).replace('|', "\n")},
+        {"CR", QByteArray(values).replace('|', "\r")},
+        {"UTF-8 mark, Windows-1251 text", "\xEF\xBB\xBF" + QByteArray(values).replace('|', "\r")},
+        {"UTF-16 mark, Windows-1251 text", "\xFF\xFE" + QByteArray(values).replace('|', "\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        QFile file(Path("t.sav"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.Bytes);
+        file.close();
+        TTurnir t(&Dialogs);
+        EXPECT_TRUE(t.LoadTurnir(Path("t.sav"))) << t.Damage().toStdString();
+        EXPECT_EQ(t.Setup.TableCount, 7);
+        EXPECT_EQ(t.Setup.Name, "Кубок");
+        ASSERT_EQ(t.Players().Count(), 1);
+        EXPECT_EQ(t.Players().ItemAs<TBrik>(0)->FIO, "Иванов");
+    }
+    EXPECT_TRUE(Dialogs.Messages.empty());
 }

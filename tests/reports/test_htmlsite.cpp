@@ -224,6 +224,39 @@ TEST_F(HtmlSite, ANameCannotLeadOutOfTheReportFolder)
     }
 }
 
+// A name longer than a file name may be keeps its start and the date; the site is written.
+TEST_F(HtmlSite, ALongNameIsShortenedToAFileName)
+{
+    MakeSmallTournament();
+    Turnir.Setup.Name = QString(400, QChar(0x416)); // "Ж", two bytes each
+    const THtmlSiteResult result = Report();
+    ASSERT_TRUE(result.Ok);
+    const QString folder = QDir(result.Dir).dirName();
+    EXPECT_LE(folder.toUtf8().size(), 255);
+    EXPECT_EQ(folder, "20260307(" + QString(122, QChar(0x416)) + ")");
+    EXPECT_TRUE(QFileInfo::exists(result.Dir + "index.html"));
+}
+
+// NUL and the other control characters of a damaged file's names never reach a page.
+TEST_F(HtmlSite, ControlCharactersNeverReachAPage)
+{
+    MakeSmallTournament();
+    Turnir.Players().RowAs<TBrik>(0)->FIO =
+        QString("Ива") + QChar(0) + "нов" + QChar(1) + QChar(0x1B) + QChar(0x7F);
+    ASSERT_TRUE(Report().Ok);
+    int pages = 0;
+    for (QDirIterator it(SiteDir(), {"*.html"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile page(it.next());
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        ++pages;
+        for (const char c : page.readAll())
+            EXPECT_TRUE(uchar(c) >= 0x20 || c == '\r' || c == '\n' || c == '\t')
+                << page.fileName().toStdString();
+    }
+    EXPECT_GT(pages, 5);
+    EXPECT_TRUE(Lines(SiteDir() + "players/p1.html").contains("<title>Ива нов   </title>"));
+}
+
 TEST_F(HtmlSite, TheGameRatingOf1500And1700)
 {
     Turnir.Setup.Name = "Кубок";

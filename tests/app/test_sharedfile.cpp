@@ -1,0 +1,144 @@
+// The window and a tournament file that another window or program also has: the lock file,
+// the check before saving over a file that changed, and a damaged file's round commands.
+#include "app/mainwindow.h"
+#include "appdoubles.h"
+#include "model/textfile.h"
+#include "support/locale.h"
+#include "tournament/demotournament.h"
+#include "tournament/roundlifecycle.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Bytes(const QString& name)
+{
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A window with its own recording doubles.
+struct TWindow
+{
+    QStringList Log;
+    TRecordingDialogs Dialogs{Log};
+    TScriptedFileDialogs Files{Log};
+    TForm1 Form{{"rondella"}, &Dialogs, &Files};
+
+    void Open(const QString& name)
+    {
+        Files.OpenNames = {name};
+        Form.miOpen->trigger();
+    }
+    void Save(const QString& name)
+    {
+        Files.SaveNames = {name};
+        Form.miSave->trigger();
+    }
+};
+
+class SharedFile : public ::testing::Test
+{
+protected:
+    SharedFile()
+    {
+        TTurnir t;
+        EXPECT_TRUE(SetUpDemo(t, {6, 4, 5, QString(), 0}));
+        std::mt19937 random(5);
+        EXPECT_TRUE(TRoundLifecycle(t).StartTurnir());
+        EXPECT_TRUE(PlayDemoRound(t, random));
+        EXPECT_TRUE(t.SaveTurnir(Name));
+    }
+    TLocaleGuard Locale{QLocale::Russian};
+    QTemporaryDir Dir;
+    const QString Name = QDir::toNativeSeparators(QFileInfo(Dir.filePath("t.sav")).absoluteFilePath());
+};
+
+// A second window is told the tournament is open elsewhere: Cancel opens nothing, OK opens it
+// read-only, and that window cannot save over the file while the first one has it.
+TEST_F(SharedFile, ASecondWindowOpensReadOnlyOrNotAtAll)
+{
+    TWindow first, second;
+    first.Open(Name);
+    ASSERT_EQ(first.Form.Turnir().Players().Count(), 6);
+    EXPECT_TRUE(first.Dialogs.Questions.isEmpty());
+
+    second.Dialogs.Answers = {TAnswer::Cancel};
+    second.Open(Name);
+    ASSERT_EQ(second.Dialogs.Questions.size(), 1);
+    EXPECT_EQ(second.Dialogs.Questions[0].Text, "Турнир уже открыт в другом окне программы\r\n"
+                                                "Открыть только для чтения?");
+    EXPECT_EQ(second.Dialogs.Questions[0].Buttons, TButtons::OkCancel);
+    EXPECT_EQ(second.Form.Turnir().Players().Count(), 0);
+
+    second.Dialogs.Answers = {TAnswer::Ok};
+    second.Open(Name);
+    EXPECT_EQ(second.Form.Turnir().Players().Count(), 6);
+    const QByteArray before = Bytes(Name);
+    second.Dialogs.Answers = {TAnswer::Ok}; // "Вы уверены что хотите перезаписать файл"
+    second.Form.Turnir().Setup.Name = "Изменено во втором окне";
+    second.Save(Name);
+    EXPECT_EQ(second.Dialogs.MessageTexts(),
+              QStringList{"Турнир уже открыт в другом окне программы\r\n" + Name});
+    EXPECT_EQ(Bytes(Name), before);
+
+    first.Dialogs.Answers = {TAnswer::Ok};
+    first.Save(Name);
+    EXPECT_TRUE(first.Dialogs.Messages.isEmpty());
+}
+
+// The file changed on the disk since the window read it: saving asks, "Нет" keeps the other
+// program's file, "Да" writes over it.
+TEST_F(SharedFile, SavingOverAFileChangedElsewhereAsks)
+{
+    TWindow window;
+    window.Open(Name);
+    ASSERT_TRUE(
+        WriteTextFile(Name, DecodeText(Bytes(Name)).replace("Количество столов=3", "Количество столов=4")));
+    const QByteArray other = Bytes(Name);
+    window.Dialogs.Answers = {TAnswer::Ok, TAnswer::No};
+    window.Save(Name);
+    ASSERT_EQ(window.Dialogs.Questions.size(), 2);
+    EXPECT_EQ(window.Dialogs.Questions[1].Text, "Файл изменен другой программой. Перезаписать?");
+    EXPECT_EQ(window.Dialogs.Questions[1].Buttons, TButtons::YesNo);
+    EXPECT_EQ(Bytes(Name), other);
+
+    window.Dialogs.Answers = {TAnswer::Ok, TAnswer::Yes};
+    window.Save(Name);
+    EXPECT_NE(Bytes(Name), other);
+    // Saved by this window: the next save asks only about overwriting.
+    window.Dialogs.Answers = {TAnswer::Ok};
+    window.Save(Name);
+    EXPECT_EQ(window.Dialogs.Questions.size(), 5);
+}
+
+// In the window a damaged file's round commands ask first; "Нет" changes nothing.
+TEST_F(SharedFile, TheWindowAsksBeforeBuildingOnADamagedFile)
+{
+    QString text = DecodeText(Bytes(Name));
+    text.replace("Количество столов=3", "Количество столов=100000");
+    ASSERT_TRUE(WriteTextFile(Name, text));
+    TWindow window;
+    window.Open(Name);
+    ASSERT_EQ(window.Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(window.Dialogs.Messages[0].Text.endsWith("\r\nКоличество столов=100000 (допустимо 1–300)"));
+    const QString question =
+        "Не удалось загрузить данные из файла\r\nКоличество столов=100000 (допустимо 1–300)\r\n"
+        "Файл турнира поврежден. Продолжить?";
+    window.Dialogs.Answers = {TAnswer::No, TAnswer::No};
+    window.Form.OnIdle();
+    window.Form.miMakePairs->trigger();
+    window.Form.miCancelTour->trigger();
+    ASSERT_EQ(window.Dialogs.Questions.size(), 2);
+    EXPECT_EQ(window.Dialogs.Questions[0].Text, question);
+    EXPECT_EQ(window.Dialogs.Questions[1].Text, question) << "asked before the cancel question";
+    EXPECT_EQ(window.Form.Turnir().Pairs().Count(), 3);
+    EXPECT_EQ(window.Form.Turnir().CurrentTour(), 2);
+}
+
+} // namespace
