@@ -105,6 +105,8 @@ public:
     // False after the message when the file is damaged (what it holds is loaded) or is no
     // tournament file at all (nothing changes).
     bool LoadTurnir(const QString& FName);
+    // The text a save would write now.
+    QString FileText();
     QString SavingName() const;
 
     // Pairing.
