@@ -1,6 +1,7 @@
 #include "htmlreporter.h"
 
 #include "model/numbertext.h"
+#include "model/writtenfiles.h"
 #include "reports/htmlpage.h"
 #include "reports/htmlstylesheet.h"
 #include "reports/htmltexts.h"
@@ -75,9 +76,10 @@ bool TReporterHTML::TryReportHTML()
             QString("Ошибка генерации HTML в папку \r\n%1:\r\n%2 \r\n%3.").arg(dir, kind, text), "Ошибка");
         return false;
     }
+    TellWritten(FDialogs, QDir::cleanPath(Dir));
     if (FDialogs.Ask(QString("Отчет в формате HTML сохранен в папке \r\n%1.\r\nОткрыть папку?.").arg(dir),
                      "Генерация HTML завершена", TButtons::YesNo) == TAnswer::Yes)
-        FDialogs.OpenDocument(Dir);
+        OpenWritten(FDialogs, Dir);
     return true;
 }
 
