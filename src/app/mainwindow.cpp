@@ -331,8 +331,8 @@ void TForm1::FormShow()
         std::max(RoundToolBar->sizeHint().width(), ReportToolBar->sizeHint().width()));
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
-    if (!FStartFile.isEmpty())
-        LoadTurnir(FStartFile);
+    // Without a file the start still offers the copy of a tournament that was never saved.
+    LoadTurnir(FStartFile);
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -473,7 +473,7 @@ void TForm1::miOpenClick()
 
 void TForm1::LoadTurnir(const QString& fileName)
 {
-    FTurnir.LoadTurnir(fileName);
+    FRecovery.Open(fileName);
 }
 
 void TForm1::tbAutoClick()
@@ -481,20 +481,22 @@ void TForm1::tbAutoClick()
     LoadTurnir(QDir(FProgramFolder).filePath("20180410(test).sav"));
 }
 
-void TForm1::miSaveClick()
+bool TForm1::miSaveClick()
 {
     const QString proposed = FSaveFileName.isEmpty() ? FileNameSafe(FTurnir.SavingName()) : FSaveFileName;
     const QString chosen =
         FFiles->GetSaveFileName({"Сохранить", FProgramFolder, TurnirFilter, "sav", proposed});
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString name =
         QDir::toNativeSeparators(QFileInfo(WithDefaultExt(chosen, "sav")).absoluteFilePath());
     FSaveFileName = name;
     if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
                                                  "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
-        return;
-    FTurnir.SaveTurnir(name);
+        return false;
+    if (FTurnir.SaveTurnir(name))
+        FRecovery.Saved(name);
+    return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -503,9 +505,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // No tracking of unsaved changes: the offer comes whenever there are participants.
-    if (FTurnir.Players().Count() > 0)
-        miSaveClick();
+    // The offer comes only for changes since the last save or load; given up, they go with
+    // their recovery copy. A failed save keeps the copy.
+    if (FRecovery.Changed() && !miSaveClick())
+        FRecovery.Discard();
     event->accept();
 }
 

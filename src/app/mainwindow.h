@@ -1,6 +1,7 @@
 #pragma once
 // The main window: shows the tournament that TTurnir holds, offers every command through its
 // menu and tool bars, and decides at every idle moment which commands are available.
+#include "tournament/recoveryfile.h"
 #include "tournament/turnir.h"
 
 #include <QMainWindow>
@@ -50,6 +51,7 @@ public:
     ~TForm1() override;
 
     TTurnir& Turnir() { return FTurnir; }
+    TRecoveryFile& Recovery() { return FRecovery; }
     TDialogService& Dialogs() { return *FDialogs; }
     TFileDialogService& FileDialogs() { return *FFiles; }
     const QString& ProgramFolder() const { return FProgramFolder; }
@@ -61,7 +63,8 @@ public:
 
     // The tournament file.
     void miOpenClick();
-    void miSaveClick();
+    // False when the user gave the save up (cancelled the dialog or the overwrite question).
+    bool miSaveClick();
     void LoadTurnir(const QString& fileName);
     void tbAutoClick();
 
@@ -224,6 +227,7 @@ private:
     TFileDialogService* FFiles;
     TTurnir FTurnir;
     QString FProgramFolder;
+    TRecoveryFile FRecovery{FTurnir, FProgramFolder};
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
     // The tournament file of the command line, opened when the window first shows.

@@ -54,6 +54,8 @@ void TForm1::miNewTurnirClick()
     if (hasData && FDialogs->Ask("Начать новый турнир?", "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
         return;
     ClearAllListView();
+    // The new tournament has no file yet: its copy is "Новый турнир.recovery".
+    FRecovery.Detach();
     Steps();
     QFile::remove(LogFileName());
 }
