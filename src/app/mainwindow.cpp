@@ -331,8 +331,28 @@ void TForm1::FormShow()
         std::max(RoundToolBar->sizeHint().width(), ReportToolBar->sizeHint().width()));
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
+    // Each round shown, and each file opened, has lists of its own to fit.
+    connect(&FTurnir, &TTurnir::TourChanged, this, &TForm1::FitSplitter);
+    connect(&FTurnir, &TTurnir::Loaded, this, &TForm1::FitSplitter);
     // Without a file the start still offers the copy of a tournament that was never saved.
     LoadTurnir(FStartFile);
+}
+
+void TForm1::FitSplitter()
+{
+    if (FSplitterMoved)
+        return;
+    QTreeView* players = PlayersPages->currentIndex() == 0 ? Players->lv : lvShowPlayers;
+    // Besides its list each side holds its frames, and the round tabs beside the pairs.
+    const int left = WholeWidth(players) + std::max(PageControl->width() - players->width(), 0);
+    const int right = std::max(RoundToolBar->parentWidget()->minimumWidth(),
+                               WholeWidth(lvShowPair) + TourTabs->sizeHint().width());
+    const int w = Splitter->width() - Splitter->handleWidth();
+    if (w <= 0 || left + right <= 0)
+        return;
+    const int first = int(qint64(w) * left / (left + right));
+    Splitter->setSizes({first, w - first});
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)

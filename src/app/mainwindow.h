@@ -214,6 +214,9 @@ private:
     void ShowBuiltTable(const QString& title, const TReportTable& table);
     QWidget* CreateRoundArea();
     void FormShow();
+    // Shares the splitter out in proportion to what the two lists need to show whole, until the
+    // user moves it.
+    void FitSplitter();
     void ApplyCommandStates(const TCommandStates& states);
     void ShowHeader();
     void ShowTabs();
@@ -237,4 +240,5 @@ private:
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
     bool FShown = false;
+    bool FSplitterMoved = false;
 };

@@ -18,6 +18,7 @@ void TForm1::miMakePairsClick()
     // is available again.
     miMakePairs->setEnabled(false);
     FTurnir.MakePairs();
+    FitSplitter();
 }
 
 void TForm1::tbCloseTourClick()

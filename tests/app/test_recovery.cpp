@@ -64,6 +64,16 @@ int ResultOf(const TPair* pair)
         pause();
 }
 
+// The child's side, run by the test below in a program of its own.
+TEST(RecoveryCopy, DISABLED_ChildEntersResultsAndWaits)
+{
+    const QByteArray ready = qgetenv("RONDELLA_RECOVERY_CHILD");
+    if (ready.isEmpty())
+        GTEST_SKIP();
+    QDir::setCurrent(QString::fromLocal8Bit(qgetenv("RONDELLA_RECOVERY_FOLDER")));
+    EnterResultsAndWait(ready.toInt());
+}
+
 TEST(RecoveryCopy, ResultsEnteredBeforeTheProgramWasKilledComeBackAfterARestart)
 {
     TLocaleGuard locale(QLocale::Russian);
@@ -74,8 +84,13 @@ TEST(RecoveryCopy, ResultsEnteredBeforeTheProgramWasKilledComeBackAfterARestart)
     ASSERT_EQ(pipe(pipeEnds), 0);
     const pid_t child = fork();
     if (child == 0) {
+        // A fresh start of this program: the forked copy of a running one may hold its threads' locks.
         close(pipeEnds[0]);
-        EnterResultsAndWait(pipeEnds[1]);
+        setenv("RONDELLA_RECOVERY_CHILD", QByteArray::number(pipeEnds[1]).constData(), 1);
+        setenv("RONDELLA_RECOVERY_FOLDER", QFile::encodeName(dir.path()).constData(), 1);
+        execl("/proc/self/exe", "test_app", "--gtest_also_run_disabled_tests",
+              "--gtest_filter=RecoveryCopy.DISABLED_ChildEntersResultsAndWaits", static_cast<char*>(nullptr));
+        _exit(4);
     }
     close(pipeEnds[1]);
     pollfd readable = {pipeEnds[0], POLLIN, 0};
@@ -149,6 +164,7 @@ TEST_F(RecoveryWindowTest, ClosingOffersToSaveOnlyWhatChangedAndAGivenUpSaveRemo
     EXPECT_TRUE(Form->close());
     EXPECT_EQ(Log, QStringList({"ask: Закрыть программу?"})) << "nothing changed, nothing to save";
 
+    Form->show();
     Enter();
     Log.clear();
     Dialogs.Answers = {TAnswer::Yes};
