@@ -90,6 +90,8 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     ShowHeader();
     ShowTabs();
     ShowTour();
+    // What the window set up is nothing to save.
+    FRecovery.Detach();
 }
 
 // The views show lists that FTurnir owns, and QWidget's destructor still lays them out after
