@@ -1,7 +1,13 @@
 #include "dialogs.h"
 
+#include "model/writtenfiles.h"
+
 #include <QDesktopServices>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QUrl>
 
 QString ProgramCaption()
@@ -34,5 +40,31 @@ TAnswer TWidgetDialogs::Ask(const QString& text, const QString& caption, TButton
 
 bool TWidgetDialogs::OpenDocument(const QString& path)
 {
+#if defined(Q_OS_WIN) || defined(Q_OS_MACOS)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+#else
+    // xdg-open starts even where nothing takes the file (no file manager for a folder): only
+    // its exit code tells, after the call has returned.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    auto* process = new QProcess(FParent);
+    QObject::connect(process, &QProcess::finished, process,
+                     [this, process, path](int code, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit || code != 0)
+                             ShowMessage(OpenFailedText(path), QString());
+                         process->deleteLater();
+                     });
+    process->start(opener, {path});
+    if (process->waitForStarted())
+        return true;
+    process->deleteLater();
+    return false;
+#endif
+}
+
+void TWidgetDialogs::ShowStatus(const QString& text)
+{
+    if (auto* window = qobject_cast<QMainWindow*>(FParent ? FParent->window() : nullptr))
+        window->statusBar()->showMessage(text);
 }

@@ -12,6 +12,8 @@ public:
     void ShowMessage(const QString& text, const QString& caption) override;
     TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override;
     bool OpenDocument(const QString& path) override;
+    // In the status bar of the parent's main window.
+    void ShowStatus(const QString& text) override;
 
 private:
     QWidget* FParent;

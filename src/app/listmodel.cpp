@@ -3,6 +3,10 @@
 #include <QEvent>
 #include <QFont>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QStyleOptionViewItem>
+#include <QToolTip>
 #include <QTreeView>
 #include <algorithm>
 #include <memory>
@@ -122,39 +126,83 @@ int TakeFromWidest(std::vector<int>& widths, const std::vector<int>& floors, int
     return pixels;
 }
 
-// The list's widths as the view shows them. Where the list shares the view's width out by
-// relative widths, rounding may pass the visible area by a pixel or two, and a narrow view
-// may leave a caption shorter than its text: the widest columns give way, so that every
-// caption stays whole and no scroll bar appears for rounding alone.
+// The width the widest text of a column needs, as its delegate draws it (check box, bold
+// face and margins included). The few longest texts by characters stand for the column, so
+// that a long list is not measured cell by cell.
+int ContentWidth(const QTreeView* view, const TListView* list, int column)
+{
+    constexpr int candidates = 3;
+    std::vector<std::pair<int, int>> longest; // length, row
+    for (int row = 0; row < list->RowCount() && row < view->model()->rowCount(); ++row) {
+        longest.emplace_back(int(list->RowText(row, column).size()), row);
+        std::sort(longest.begin(), longest.end(), std::greater<>());
+        if (longest.size() > candidates)
+            longest.pop_back();
+    }
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.widget = view;
+    int width = 0;
+    for (const auto& [length, row] : longest) {
+        const QModelIndex index = view->model()->index(row, column);
+        width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    return width;
+}
+
+// The list's widths as the view shows them: every column but the names as wide as its widest
+// text and its caption; the names (the columns of the largest relative width) share the rest,
+// each whole while there is room and never narrower than its caption. Where even the captions
+// do not fit, the names keep their whole width and a scroll bar shows the rest. A column of
+// width 0 stays hidden.
 std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
 {
     std::vector<int> widths(list->ColumnCount());
     for (int c = 0; c < list->ColumnCount(); ++c)
         widths[c] = std::max(list->ColumnWidth(c), 0);
-    const int visible = view->viewport()->width();
-    if (list->ColumnsWidth().empty() || visible <= 0)
+    int rest = view->viewport()->width();
+    if (rest <= 0)
         return widths;
-    std::vector<int> captions(widths.size(), 0);
-    int needed = 0;
+    const std::vector<int>& weights =
+        list->ColumnsWidth().size() == widths.size() ? list->ColumnsWidth() : widths;
+    int heaviest = 0;
     for (size_t c = 0; c < widths.size(); ++c)
-        if (widths[c] > 0) {
-            captions[c] = view->header()->sectionSizeHint(int(c));
-            needed += std::max(captions[c] - widths[c], 0);
+        if (widths[c] > 0)
+            heaviest = std::max(heaviest, weights[c]);
+    std::vector<int> names, captions(widths.size(), 0), fitted(widths.size(), 0);
+    int namesNeed = 0, namesFloor = 0;
+    for (size_t c = 0; c < widths.size(); ++c) {
+        if (widths[c] <= 0)
+            continue;
+        captions[c] = view->header()->sectionSizeHint(int(c));
+        fitted[c] = std::max(captions[c], ContentWidth(view, list, int(c)));
+        if (weights[c] == heaviest) {
+            names.push_back(int(c));
+            namesNeed += fitted[c];
+            namesFloor += captions[c];
+        } else {
+            rest -= fitted[c];
         }
-    std::vector<int> fitted = widths;
-    std::vector<int> floors = captions;
-    if (TakeFromWidest(fitted, captions, needed) == 0) {
-        for (size_t c = 0; c < fitted.size(); ++c)
-            fitted[c] = std::max(fitted[c], captions[c]);
-    } else {
-        // Too narrow for every caption: the list's own widths, and a scroll bar.
-        fitted = widths;
-        floors = std::vector<int>(widths.size(), 1);
     }
-    int total = 0;
-    for (int w : fitted)
-        total += w;
-    TakeFromWidest(fitted, floors, total - visible);
+    if (names.empty() || rest < namesFloor)
+        return fitted;
+    std::vector<int> needs = fitted;
+    int given = 0;
+    for (int c : names) {
+        // Room for every name: each is whole and the extra is shared; else in proportion.
+        fitted[c] = rest >= namesNeed ? needs[c] + (rest - namesNeed) / int(names.size())
+                                      : std::max(captions[c], int(qint64(rest) * needs[c] / namesNeed));
+        given += fitted[c];
+    }
+    if (given <= rest) {
+        fitted[names.back()] += rest - given;
+    } else {
+        // Captions kept whole took more than the share: the longer names give way.
+        std::vector<int> floors = fitted;
+        for (int c : names)
+            floors[c] = captions[c];
+        TakeFromWidest(fitted, floors, given - rest);
+    }
     return fitted;
 }
 
@@ -179,7 +227,13 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
+        // Without its model the view is being taken down, and its list may be gone.
+        if (event->type() != QEvent::Resize || !FView->model())
+            return false;
+        // A list of fixed widths has nothing to share out, but its names take the new width.
+        if (FList->ColumnsWidth().empty())
+            ApplyWidths(FView, FList);
+        else
             FList->lvResize(FView->viewport()->width() + 9);
         return false;
     }
@@ -189,7 +243,49 @@ private:
     TListView* FList;
 };
 
+// A cell too narrow for its text shows the whole text as its tool tip.
+class TCutTextTips : public QObject
+{
+public:
+    explicit TCutTextTips(QTreeView* view) : QObject(view), FView(view) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QModelIndex index = FView->indexAt(help->pos());
+        const QString text = index.data().toString();
+        QStyleOptionViewItem option;
+        option.initFrom(FView);
+        option.widget = FView;
+        if (index.isValid() && FView->itemDelegateForIndex(index)->sizeHint(option, index).width() >
+                                   FView->columnWidth(index.column()))
+            QToolTip::showText(help->globalPos(), text, FView->viewport(), FView->visualRect(index));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+
+private:
+    QTreeView* FView;
+};
+
 } // namespace
+
+int WholeWidth(const QTreeView* view)
+{
+    const auto* model = qobject_cast<const TListModel*>(view->model());
+    if (!model)
+        return view->sizeHint().width();
+    const TListView* list = model->List();
+    int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < list->ColumnCount(); ++c)
+        if (!view->isColumnHidden(c))
+            width += std::max(view->header()->sectionSizeHint(c), ContentWidth(view, list, c));
+    return width;
+}
 
 void AttachList(QTreeView* view, TListModel* model)
 {
@@ -204,6 +300,7 @@ void AttachList(QTreeView* view, TListModel* model)
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
     view->viewport()->installEventFilter(new TResizeWatcher(view, list));
+    view->viewport()->installEventFilter(new TCutTextTips(view));
     // The selected record stays selected when the rows are rebuilt.
     auto selected = std::make_shared<const TBaseClass*>(nullptr);
     // The list has changed already when the reset begins: the selected row is looked up in
@@ -218,6 +315,8 @@ void AttachList(QTreeView* view, TListModel* model)
             view->setCurrentIndex(model->index(row, 0));
     });
     QObject::connect(list, &TListView::ColumnsChanged, view, [view, list] { ApplyWidths(view, list); });
+    // The widths follow what the columns hold.
+    QObject::connect(list, &TListView::Changed, view, [view, list] { ApplyWidths(view, list); });
     ApplyWidths(view, list);
     // Grid lines. Once items are styled the selection has to be given its ground as well, or it
     // is drawn pale; its text keeps the colour the row's delegate chose.

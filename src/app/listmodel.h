@@ -46,3 +46,7 @@ private:
 // widths on every resize, and the selected record kept when the rows are rebuilt. Column
 // clicks are the owner's to connect: not every list sorts by them.
 void AttachList(QTreeView* view, TListModel* model);
+
+// The width the view needs to show every column whole (its widest text and its caption), with
+// its frame and a vertical scroll bar.
+int WholeWidth(const QTreeView* view);

@@ -93,6 +93,8 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     ShowHeader();
     ShowTabs();
     ShowTour();
+    // What the window set up is nothing to save.
+    FRecovery.Detach();
 }
 
 // The views show lists that FTurnir owns, and QWidget's destructor still lays them out after
@@ -340,8 +342,28 @@ void TForm1::FormShow()
         std::max(RoundToolBar->sizeHint().width(), ReportToolBar->sizeHint().width()));
     const int w = Splitter->width();
     Splitter->setSizes({w * 65 / 100, w - w * 65 / 100});
-    if (!FStartFile.isEmpty())
-        LoadTurnir(FStartFile);
+    connect(Splitter, &QSplitter::splitterMoved, this, [this] { FSplitterMoved = true; });
+    // Each round shown, and each file opened, has lists of its own to fit.
+    connect(&FTurnir, &TTurnir::TourChanged, this, &TForm1::FitSplitter);
+    connect(&FTurnir, &TTurnir::Loaded, this, &TForm1::FitSplitter);
+    // Without a file the start still offers the copy of a tournament that was never saved.
+    LoadTurnir(FStartFile);
+}
+
+void TForm1::FitSplitter()
+{
+    if (FSplitterMoved)
+        return;
+    QTreeView* players = PlayersPages->currentIndex() == 0 ? Players->lv : lvShowPlayers;
+    // Besides its list each side holds its frames, and the round tabs beside the pairs.
+    const int left = WholeWidth(players) + std::max(PageControl->width() - players->width(), 0);
+    const int right = std::max(RoundToolBar->parentWidget()->minimumWidth(),
+                               WholeWidth(lvShowPair) + TourTabs->sizeHint().width());
+    const int w = Splitter->width() - Splitter->handleWidth();
+    if (w <= 0 || left + right <= 0)
+        return;
+    const int first = int(qint64(w) * left / (left + right));
+    Splitter->setSizes({first, w - first});
 }
 
 void TForm1::resizeEvent(QResizeEvent* event)
@@ -501,7 +523,7 @@ void TForm1::LoadTurnir(const QString& fileName)
                                "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
         return;
     // A file that is no tournament leaves the one open, and its lock, as they were.
-    if (FTurnir.LoadTurnir(fileName) || !FTurnir.Damage().isEmpty())
+    if (FRecovery.Open(fileName) || !FTurnir.Damage().isEmpty())
         FLock = std::move(lock);
 }
 
@@ -510,19 +532,19 @@ void TForm1::tbAutoClick()
     LoadTurnir(QDir(FProgramFolder).filePath("20180410(test).sav"));
 }
 
-void TForm1::miSaveClick()
+bool TForm1::miSaveClick()
 {
     const QString proposed = FSaveFileName.isEmpty() ? FileNameSafe(FTurnir.SavingName()) : FSaveFileName;
     const QString chosen =
         FFiles->GetSaveFileName({"Сохранить", FProgramFolder, TurnirFilter, "sav", proposed});
     if (chosen.isEmpty())
-        return;
+        return false;
     const QString name =
         QDir::toNativeSeparators(QFileInfo(WithDefaultExt(chosen, "sav")).absoluteFilePath());
     FSaveFileName = name;
     if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
                                                  "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
-        return;
+        return false;
     // The file this window holds, or one that no other window holds: saving over a tournament
     // open elsewhere would lose that window's work.
     std::unique_ptr<QLockFile> lock;
@@ -530,14 +552,18 @@ void TForm1::miSaveClick()
         lock = LockTournamentFile(name);
         if (!lock) {
             FDialogs->ShowMessage("Турнир уже открыт в другом окне программы\r\n" + name);
-            return;
+            return false;
         }
     }
     if (FTurnir.ChangedOnDisk(name) && FDialogs->Ask("Файл изменен другой программой. Перезаписать?",
                                                      "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
-        return;
-    if (FTurnir.SaveTurnir(name) && lock)
-        FLock = std::move(lock);
+        return false;
+    if (FTurnir.SaveTurnir(name)) {
+        FRecovery.Saved(name);
+        if (lock)
+            FLock = std::move(lock);
+    }
+    return true;
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -546,9 +572,10 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // No tracking of unsaved changes: the offer comes whenever there are participants.
-    if (FTurnir.Players().Count() > 0)
-        miSaveClick();
+    // The offer comes only for changes since the last save or load; given up, they go with
+    // their recovery copy. A failed save keeps the copy.
+    if (FRecovery.Changed() && !miSaveClick())
+        FRecovery.Discard();
     event->accept();
 }
 

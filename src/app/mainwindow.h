@@ -1,6 +1,7 @@
 #pragma once
 // The main window: shows the tournament that TTurnir holds, offers every command through its
 // menu and tool bars, and decides at every idle moment which commands are available.
+#include "tournament/recoveryfile.h"
 #include "tournament/turnir.h"
 
 #include <QMainWindow>
@@ -52,6 +53,7 @@ public:
     ~TForm1() override;
 
     TTurnir& Turnir() { return FTurnir; }
+    TRecoveryFile& Recovery() { return FRecovery; }
     TDialogService& Dialogs() { return *FDialogs; }
     TFileDialogService& FileDialogs() { return *FFiles; }
     const QString& ProgramFolder() const { return FProgramFolder; }
@@ -64,7 +66,8 @@ public:
 
     // The tournament file.
     void miOpenClick();
-    void miSaveClick();
+    // False when the user gave the save up (cancelled the dialog or the overwrite question).
+    bool miSaveClick();
     void LoadTurnir(const QString& fileName);
     void tbAutoClick();
 
@@ -227,6 +230,9 @@ private:
     void ShowBuiltTable(const QString& title, const TReportTable& table);
     QWidget* CreateRoundArea();
     void FormShow();
+    // Shares the splitter out in proportion to what the two lists need to show whole, until the
+    // user moves it.
+    void FitSplitter();
     void ApplyCommandStates(const TCommandStates& states);
     void ShowHeader();
     void ShowTabs();
@@ -240,6 +246,7 @@ private:
     TFileDialogService* FFiles;
     TTurnir FTurnir;
     QString FProgramFolder;
+    TRecoveryFile FRecovery{FTurnir, FProgramFolder};
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
     // The lock of the tournament file this window has open or last saved; none while the file
@@ -252,4 +259,5 @@ private:
     // Where the header and type frames wait while no window shows them.
     QWidget* FParking = nullptr;
     bool FShown = false;
+    bool FSplitterMoved = false;
 };

@@ -21,6 +21,7 @@ void TForm1::miMakePairsClick()
     FTurnir.MakePairs();
     PairsView->EnterResults();
     LiveSiteAfterRound();
+    FitSplitter();
 }
 
 void TForm1::tbCloseTourClick()

@@ -62,6 +62,8 @@ void TForm1::miNewTurnirClick()
     ClearAllListView();
     // The new tournament has no file yet: the old one is free for another window.
     FLock.reset();
+    // The new tournament has no file yet: its copy is "Новый турнир.recovery".
+    FRecovery.Detach();
     Steps();
     QFile::remove(LogFileName());
 }

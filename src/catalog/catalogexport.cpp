@@ -3,6 +3,7 @@
 #include "catalog/catalog.h"
 #include "model/numbertext.h"
 #include "model/textfile.h"
+#include "model/writtenfiles.h"
 
 #include <QFile>
 
@@ -119,6 +120,7 @@ bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vecto
                              OpenError(AFileName, QIODevice::WriteOnly | QIODevice::Append));
         return false;
     }
+    TellWritten(FDialogs, AFileName);
     FDialogs.ShowMessage("Каталог игроков успешно обновлен");
     return true;
 }

@@ -15,6 +15,8 @@ public:
     virtual TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) = 0;
     // False when no application took the file.
     virtual bool OpenDocument(const QString& path) = 0;
+    // A line for the status bar, such as where a document went; nothing without a window.
+    virtual void ShowStatus(const QString&) {}
 };
 
 // Says nothing and answers every question with its first button.

@@ -2,6 +2,7 @@
 
 #include "model/numbertext.h"
 #include "model/textfile.h"
+#include "model/writtenfiles.h"
 #include "reports/htmlpage.h"
 #include "reports/htmlstylesheet.h"
 #include "reports/htmltexts.h"
@@ -80,11 +81,12 @@ bool TReporterHTML::TryReportHTML()
             QString("Ошибка генерации HTML в папку \r\n%1:\r\n%2 \r\n%3.").arg(dir, kind, text), "Ошибка");
         return false;
     }
+    TellWritten(FDialogs, QDir::cleanPath(Dir));
     if (Quiet)
         return true;
     if (FDialogs.Ask(QString("Отчет в формате HTML сохранен в папке \r\n%1.\r\nОткрыть папку?.").arg(dir),
                      "Генерация HTML завершена", TButtons::YesNo) == TAnswer::Yes)
-        FDialogs.OpenDocument(Dir);
+        OpenWritten(FDialogs, Dir);
     return true;
 }
 

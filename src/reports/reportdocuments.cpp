@@ -4,6 +4,7 @@
 #include "model/dialogservice.h"
 #include "model/filenames.h"
 #include "model/listview.h"
+#include "model/writtenfiles.h"
 #include "pdfreport.h"
 #include "rounding.h"
 
@@ -78,7 +79,8 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
                                 .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    dialogs.OpenDocument(path);
+    TellWritten(dialogs, path);
+    OpenWritten(dialogs, path);
     return true;
 }
 
@@ -90,7 +92,10 @@ bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& di
             QStringLiteral("Не удалось сохранить файл '%1'").arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    if (!dialogs.OpenDocument(path) && openFailure == TOpenFailure::Told)
+    TellWritten(dialogs, path);
+    if (openFailure == TOpenFailure::CannotOpen)
+        OpenWritten(dialogs, path);
+    else if (!dialogs.OpenDocument(path))
         dialogs.ShowMessage(QStringLiteral("No program is associated with file type: ") +
                             QDir::toNativeSeparators(path));
     return true;
@@ -255,5 +260,5 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.NewLine();
     report.CreateTable(lv, false);
     report.Execute();
-    return SavePdfDocument(report, path, dialogs, TOpenFailure::Told);
+    return SavePdfDocument(report, path, dialogs, TOpenFailure::NoProgram);
 }

@@ -60,12 +60,14 @@ struct TPdfLook
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
 // True when path may be written: it does not exist, or the user agreed to replace it.
 bool MayReplace(TDialogService& dialogs, const QString& path);
-// Whether a file that no application takes is told to the user.
-enum class TOpenFailure { Quiet, Told };
-// Writes the document (a failed save keeps the old file) and opens it; a failed save is told.
+// How a file that no application takes is told: with the general words, or as the preview
+// print says it.
+enum class TOpenFailure { CannotOpen, NoProgram };
+// Writes the document (a failed save keeps the old file), names it in the status bar and
+// opens it; a failed save is told.
 bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialogService& dialogs);
 bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
-                     TOpenFailure openFailure = TOpenFailure::Quiet);
+                     TOpenFailure openFailure = TOpenFailure::CannotOpen);
 
 // The list as a table at the end of the document. Hidden columns (width 0) are left out; a
 // column is at least as wide as the longest word of its caption, so no heading breaks inside
@@ -79,8 +81,8 @@ bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialog
                const QString& folder, TExportProgress* progress = nullptr, const TTitleBlock& block = {},
                const TPdfLook& look = {});
 // The PDF of the preview window: the name as a large heading over the table, rows with their
-// own captions, written to path without a question and opened; unlike the other documents,
-// a file that no application takes is told.
+// own captions, written to path without a question and opened; a file that no application
+// takes is told in the preview's own words.
 bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialogService& dialogs,
                       const QString& path, const TTitleBlock& block = {});
 // The print command of the preview window: the hosted table under the window's report name.

@@ -1,6 +1,7 @@
 #include "turnir.h"
 
 #include "tournament/catalogsync.h"
+#include "model/inifile.h"
 #include "model/logfile.h"
 #include "model/numbertext.h"
 #include "pairing/fixedpairs.h"
@@ -433,6 +434,30 @@ void TTurnir::CopyValuesToSetup()
     Setup.TableCount = TableCount.Value;
     Setup.PairSystem = (PairSystem.Value >= 0 && PairSystem.Value <= 2) ? PairSystem.Value : 0;
     FScore.SetSortedOnFirstTour(SortFirstTour.Value);
+}
+
+QString TTurnir::FileText()
+{
+    // The stored values keep what the last save or load gave them: reports read them.
+    std::vector<int> numbers;
+    QStringList texts;
+    for (const TSavingList::TItem& item : FSaveList.Items()) {
+        if (auto* value = std::get_if<TInteger*>(&item))
+            numbers.push_back((*value)->Value);
+        else if (auto* text = std::get_if<TString*>(&item))
+            texts.append((*text)->Value);
+    }
+    CopySetupToValues();
+    const QString fileText = FSaveList.ToIni().ToText();
+    auto number = numbers.begin();
+    auto text = texts.begin();
+    for (const TSavingList::TItem& item : FSaveList.Items()) {
+        if (auto* value = std::get_if<TInteger*>(&item))
+            (*value)->Value = *number++;
+        else if (auto* stored = std::get_if<TString*>(&item))
+            (*stored)->Value = *text++;
+    }
+    return fileText;
 }
 
 bool TTurnir::SaveTurnir(const QString& FName)

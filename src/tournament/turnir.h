@@ -122,6 +122,8 @@ public:
     // True when FName is the file this tournament was last loaded from or saved to and the
     // file on the disk is no longer that one: another program has written it since.
     bool ChangedOnDisk(const QString& FName) const;
+    // The text a save would write now.
+    QString FileText();
     QString SavingName() const;
 
     // Pairing.

@@ -65,19 +65,25 @@ TEST_F(ListModelTest, ShowsTheRowsAndCaptionsOfTheList)
     EXPECT_EQ(Text(1, 1), "В");
 }
 
-// The view is as wide as the list's width formula assumes: its viewport plus the 9 pixels the
-// formula takes off, so the columns fill it. A column of width 0 is hidden.
-TEST_F(ListModelTest, ColumnsFollowTheRelativeWidths)
+// Columns are as wide as what they hold and their captions; the column of the largest relative
+// width (the names in the program's lists) takes the rest. A column of width 0 is hidden.
+TEST_F(ListModelTest, ColumnsAreAsWideAsTheirTextsAndTheHeaviestTakesTheRest)
 {
     ASSERT_EQ(View.viewport()->width(), 400);
-    EXPECT_EQ(View.columnWidth(0), 100);
-    EXPECT_EQ(View.columnWidth(1), 100);
-    EXPECT_EQ(View.columnWidth(2), 200);
+    const int number = View.columnWidth(0), name = View.columnWidth(1);
+    for (int c : {0, 1}) {
+        EXPECT_GE(View.columnWidth(c), View.header()->sectionSizeHint(c)) << c;
+        EXPECT_LT(View.columnWidth(c), 100) << c << ": no wider than it needs";
+    }
+    EXPECT_EQ(View.columnWidth(2), 400 - number - name);
     View.resize(800, 300);
-    EXPECT_EQ(View.columnWidth(2), 400);
+    EXPECT_EQ(View.columnWidth(0), number);
+    EXPECT_EQ(View.columnWidth(2), 800 - number - name);
+    Add("Александрова-Константинопольская Ксения", 1650);
+    EXPECT_GT(View.columnWidth(1), name) << "a longer name widens its column";
     List.SetWidths({1, 0, 1});
     EXPECT_TRUE(View.isColumnHidden(1));
-    EXPECT_EQ(View.columnWidth(0), 400);
+    EXPECT_EQ(View.columnWidth(0) + View.columnWidth(2), 800);
 }
 
 TEST_F(ListModelTest, SelectedRecordStaysSelectedWhenRowsChange)
@@ -151,7 +157,7 @@ TEST(ListColumnsTest, ColumnsFillTheVisibleAreaWithEveryCaptionWhole)
     }
 }
 
-TEST(ListColumnsTest, TooNarrowForEveryCaptionTheListsOwnWidthsStay)
+TEST(ListColumnsTest, TooNarrowForEveryCaptionEveryColumnKeepsItsCaptionAndAScrollBarShowsTheRest)
 {
     TListView list({"Номер", "Команда", "ФИО", "Разряд", "Рейтинг", "Федерация"});
     list.SetWidths({3, 0, 10, 3, 3, 3});
@@ -161,9 +167,9 @@ TEST(ListColumnsTest, TooNarrowForEveryCaptionTheListsOwnWidthsStay)
     view.show();
     QApplication::processEvents();
     EXPECT_TRUE(view.isColumnHidden(1)) << "width 0 hides the column";
-    for (const int c : {0, 3, 4, 5})
-        EXPECT_EQ(view.columnWidth(c), list.ColumnWidth(c)) << c;
-    EXPECT_LE(Shown(view).Total, view.viewport()->width()) << "rounding is taken from the widest";
+    for (const int c : {0, 2, 3, 4, 5})
+        EXPECT_EQ(view.columnWidth(c), view.header()->sectionSizeHint(c)) << c;
+    EXPECT_GT(Shown(view).Total, view.viewport()->width());
 }
 
 } // namespace

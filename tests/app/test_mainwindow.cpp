@@ -36,13 +36,19 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test
+// The program's locale is set before its window is made: the window's first state, and what
+// counts as changed since, is written in it.
+struct TRussianLocale
+{
+    TRussianLocale() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+};
+
+class MainWindowTest : public ::testing::Test, private TRussianLocale
 {
 protected:
     explicit MainWindowTest(const QStringList& args = {"rondella"})
         : Dialogs(Log), Files(Log), Form(args, &Dialogs, &Files)
     {
-        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     }
     ~MainWindowTest() override { QLocale::setDefault(QLocale::c()); }
 

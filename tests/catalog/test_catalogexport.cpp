@@ -3,6 +3,7 @@
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@ TEST_F(CatalogExport, IntoANewFileAddsEveryoneByNewRating)
     EXPECT_EQ(Written(), "{Спад\t0\t1590\t0\t0\tRUS\t0}\r\n{Рост\t0\t1520,5\t0\t0\tRUS\t0}\r\n");
     EXPECT_EQ(PreviewColours, QStringList({"#ff0000", "#0000ff"}));
     EXPECT_EQ(Dialogs.Messages.back().Text, "Каталог игроков успешно обновлен");
+    EXPECT_EQ(Dialogs.Statuses, QStringList{"Сохранено: " + QDir::toNativeSeparators(Path())});
 }
 
 TEST_F(CatalogExport, UpdatesTheFirstEntryOfANameAndKeepsTheRest)

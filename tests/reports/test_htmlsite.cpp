@@ -75,6 +75,18 @@ TEST_F(HtmlSite, NoLeavesTheFolderClosed)
     Dialogs.Answers = {TAnswer::No};
     ASSERT_TRUE(Report().Ok);
     EXPECT_TRUE(Dialogs.Opened.isEmpty());
+    EXPECT_EQ(Dialogs.Statuses,
+              QStringList{"Сохранено: " + QDir::toNativeSeparators(QDir::cleanPath(SiteDir()))});
+}
+
+TEST_F(HtmlSite, AFolderNothingOpensIsToldWithItsPath)
+{
+    MakeSmallTournament();
+    Dialogs.Answers = {TAnswer::Yes};
+    Dialogs.OpenFails = true;
+    ASSERT_TRUE(Report().Ok);
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList{"Не удалось открыть папку\r\n" + QDir::toNativeSeparators(SiteDir())});
 }
 
 TEST_F(HtmlSite, EveryLinkLeadsToAnExistingFile)

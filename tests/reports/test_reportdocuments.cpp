@@ -184,13 +184,25 @@ TEST_F(ReportDocuments, PrepareReportPrintsThePreviewTable)
                     .contains("w:val=\"18\""));
 }
 
-TEST_F(ReportDocuments, OnlyThePreviewPrintTellsAFileNoApplicationTakes)
+TEST_F(ReportDocuments, EveryDocumentNamesItsPathAndOneNoApplicationTakesIsTold)
 {
-    Dialogs.OpenFails = true;
+    const QString pdf = QDir::toNativeSeparators(Path("Список игроков.pdf"));
+    const QString docx = QDir::toNativeSeparators(Path("Список игроков.docx"));
     ASSERT_TRUE(PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path()));
-    ASSERT_TRUE(WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path()));
+    EXPECT_EQ(Dialogs.Statuses, QStringList{"Сохранено: " + pdf});
     EXPECT_TRUE(Dialogs.Messages.isEmpty());
+
+    Dialogs.OpenFails = true;
+    ASSERT_TRUE(WordReport("Список игроков", 13, *Players, true, Dialogs, Dir.path()));
+    EXPECT_EQ(Dialogs.Statuses.last(), "Сохранено: " + docx);
+    Dialogs.Answers = {TAnswer::Ok}; // replace the PDF
+    ASSERT_TRUE(PdfReport("Список игроков", *Players, 700, Dialogs, Dir.path()));
+    EXPECT_EQ(Dialogs.MessageTexts(),
+              QStringList({"Не удалось открыть файл\r\n" + docx, "Не удалось открыть файл\r\n" + pdf}));
+    // The preview print keeps its own words.
+    Dialogs.Messages.clear();
     ASSERT_TRUE(PrepareReport("Турнирная таблица", *Players, rmPDF, Dialogs, Dir.path()));
+    EXPECT_EQ(Dialogs.Statuses.last(), "Сохранено: " + QDir::toNativeSeparators(Path("print.pdf")));
     EXPECT_EQ(Dialogs.MessageTexts(), QStringList{"No program is associated with file type: " +
                                                   QDir::toNativeSeparators(Path("print.pdf"))});
 }

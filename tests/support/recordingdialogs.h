@@ -22,6 +22,8 @@ public:
     QList<TShown> Messages;
     QList<TShown> Questions;
     QStringList Opened;
+    // The status bar's lines.
+    QStringList Statuses;
     // No application takes a file.
     bool OpenFails = false;
     // Answers given in order; when none is left, the first button answers.
@@ -54,6 +56,7 @@ public:
         Log("open: " + path);
         return !OpenFails;
     }
+    void ShowStatus(const QString& text) override { Statuses.append(text); }
 
 private:
     void Log(const QString& line)

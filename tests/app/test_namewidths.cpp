@@ -1,0 +1,171 @@
+// Every name of the sample catalog shows whole in the lists of a maximised window on the
+// common screens of 1366×768 and 1600×1000: the columns are as wide as what they hold and the
+// names take the rest.
+#include "app/catalogframe.h"
+#include "app/listmodel.h"
+#include "app/mainwindow.h"
+#include "app/pairsview.h"
+#include "app/playerreport.h"
+#include "app/playersframe.h"
+#include "appdoubles.h"
+#include "catalog/catalog.h"
+#include "modalhelper.h"
+#include "model/textfile.h"
+#include "standings/playerreport.h"
+#include "support/locale.h"
+#include "support/roundstates.h"
+#include "tournament/roundlifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
+#include <QTreeView>
+
+namespace {
+
+QStringList SampleNames()
+{
+    QString text;
+    EXPECT_TRUE(ReadTextFile(RONDELLA_SOURCE_DIR "/examples/players.txt", text));
+    QStringList names;
+    for (const QString& line : TCatalog::CatalogLines(text)) {
+        TBrik entry;
+        entry.ReadString(line);
+        names.append(entry.FIO);
+    }
+    return names;
+}
+
+int ColumnOf(const QTreeView* view, const QString& caption)
+{
+    for (int c = 0; c < view->model()->columnCount(); ++c)
+        if (view->model()->headerData(c, Qt::Horizontal).toString() == caption)
+            return c;
+    return -1;
+}
+
+// The text as the view draws it in its column: cut with "…" when the column is too narrow.
+QString ShownText(const QTreeView* view, int column, const QString& text)
+{
+    const int margins = 2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1) + 1;
+    return view->fontMetrics().elidedText(text, Qt::ElideRight, view->columnWidth(column) - margins);
+}
+
+// Every text of the named columns, as shown.
+void ExpectWhole(const QTreeView* view, const QStringList& captions, const char* where)
+{
+    ASSERT_GT(view->model()->rowCount(), 0) << where;
+    for (const QString& caption : captions) {
+        const int column = ColumnOf(view, caption);
+        ASSERT_GE(column, 0) << where;
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            const QString text = view->model()->index(row, column).data().toString();
+            EXPECT_EQ(ShownText(view, column, text), text) << where;
+        }
+    }
+}
+
+class NameWidthsTest : public ::testing::TestWithParam<QSize>
+{
+protected:
+    NameWidthsTest() : Dialogs(Log), Files(Log), Form({"rondella"}, &Dialogs, &Files)
+    {
+        Form.setWindowState(Qt::WindowNoState);
+        Form.setGeometry(QRect(QPoint(0, 0), GetParam()));
+        Form.show();
+        QApplication::processEvents();
+    }
+
+    TLocaleGuard Locale{QLocale::Russian};
+    QStringList Log;
+    TRecordingDialogs Dialogs;
+    TScriptedFileDialogs Files;
+    TForm1 Form;
+    const QStringList Names = SampleNames();
+};
+
+TEST_P(NameWidthsTest, EverySampleNameShowsWholeInEveryList)
+{
+    ASSERT_EQ(Names.size(), 42);
+    ASSERT_TRUE(Form.Turnir().Catalog().LoadCatalog(RONDELLA_SOURCE_DIR "/examples/players.txt"));
+    WhenModalShows([this](QWidget* host) {
+        QApplication::processEvents();
+        ExpectWhole(Form.Catalog->lv, {"ФИО"}, "the catalog");
+        static_cast<QDialog*>(host)->reject();
+    });
+    Form.ShowCatalog(1);
+
+    AddParticipants(Form.Turnir(), Names);
+    Form.PlayersOK();
+    QApplication::processEvents();
+    ExpectWhole(Form.Players->lv, {"ФИО"}, "the participants");
+
+    Form.tbStartTurnirClick();
+    Form.miMakePairsClick();
+    QApplication::processEvents();
+    ExpectWhole(Form.lvShowPair, {"ФИО"}, "the pairs");
+    const int second = ColumnOf(Form.lvShowPair, "ФИО") + 3;
+    ASSERT_EQ(Form.lvShowPair->model()->headerData(second, Qt::Horizontal).toString(), "ФИО");
+    for (int row = 0; row < Form.lvShowPair->model()->rowCount(); ++row) {
+        const QString text = Form.lvShowPair->model()->index(row, second).data().toString();
+        EXPECT_EQ(ShownText(Form.lvShowPair, second, text), text) << "the second players";
+    }
+
+    std::mt19937 random(5);
+    TRoundLifecycle(Form.Turnir()).TestScores(TTestMode::Random, random);
+    Form.tbCloseTourClick();
+    QApplication::processEvents();
+    ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings");
+
+    // The report of every player: each opponent's name whole.
+    for (TPlayer* player : TRecords<TPlayer>(Form.Turnir().Standings())) {
+        if (player->Tour != 1)
+            continue;
+        TPlayerReportFM report(Form.Turnir().StandingsOps().MakePlayerReport(*player), &Form);
+        report.show();
+        QApplication::processEvents();
+        ExpectWhole(report.lv(), {"Соперник"}, "the player report");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommonScreens, NameWidthsTest,
+                         ::testing::Values(QSize(1366, 768), QSize(1600, 1000)));
+
+// A list too narrow for a name shows it whole in the cell's tool tip; a whole one has none.
+TEST(CutTextTips, ANameCutByItsColumnShowsWholeAsItsToolTip)
+{
+    TListView list({"№", "ФИО"});
+    list.SetWidths({1, 3});
+    const QString longName = "Александрова-Константинопольская Ксения Владиславовна";
+    for (const QString& name : {QString("Ли Ан"), longName}) {
+        auto brik = std::make_unique<TBrik>();
+        brik->FIO = name;
+        list.AddData(std::move(brik));
+    }
+    list.OnData = [](const TBaseClass* data) { return QStringList{static_cast<const TBrik*>(data)->FIO}; };
+    list.RefreshAll();
+    QTreeView view;
+    AttachList(&view, new TListModel(&list, &view));
+    view.resize(220, 200);
+    view.show();
+    QApplication::processEvents();
+    const int column = 1;
+    for (int row = 0; row < 2; ++row) {
+        const QRect cell = view.visualRect(view.model()->index(row, column));
+        QHelpEvent tip(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(view.viewport(), &tip);
+        const QString text = view.model()->index(row, column).data().toString();
+        const bool cut = ShownText(&view, column, text) != text;
+        EXPECT_EQ(cut, text == longName);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), cut ? text : QString()) << row;
+        QToolTip::hideText();
+    }
+}
+
+} // namespace
