@@ -518,12 +518,17 @@ void TForm1::miOpenClick()
 
 void TForm1::LoadTurnir(const QString& fileName)
 {
-    std::unique_ptr<QLockFile> lock = LockTournamentFile(fileName);
-    if (!lock && FDialogs->Ask("Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?",
-                               "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
-        return;
+    // Opening again the file this window holds keeps its lock.
+    const bool held = FLock && QFileInfo(FLock->fileName()) == QFileInfo(LockFileName(fileName));
+    std::unique_ptr<QLockFile> lock;
+    if (!held) {
+        lock = LockTournamentFile(fileName);
+        if (!lock && FDialogs->Ask("Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?",
+                                   "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
+            return;
+    }
     // A file that is no tournament leaves the one open, and its lock, as they were.
-    if (FRecovery.Open(fileName) || !FTurnir.Damage().isEmpty())
+    if ((FRecovery.Open(fileName) || !FTurnir.Damage().isEmpty()) && !held)
         FLock = std::move(lock);
 }
 

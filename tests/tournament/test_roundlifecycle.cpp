@@ -317,6 +317,7 @@ TEST_F(RoundLifecycleTest, DecliningTheReevaluationChangesOnlyThatRoundsRecords)
     EXPECT_EQ(S.Record(P[0], 1)->FPoints, 0);
     EXPECT_EQ(S.Record(P[1], 1)->FPoints, 1);
     EXPECT_EQ(S.Record(P[0], 2)->FOldPoints, 1) << "later totals stay";
+}
 
 TEST_F(RoundLifecycleTest, AResultTheCurrentListDoesNotHoldIsNoResultEverywhere)
 {
