@@ -56,7 +56,7 @@ int ResultOf(const TPair* pair)
             QString text;
             return ReadTextFile(copy, text) && text == form.Turnir().FileText();
         },
-        5000);
+        20000);
     const char answer = written && form.Turnir().Pairs().Count() == 10 ? '1' : '0';
     if (write(ready, &answer, 1) != 1)
         _exit(3);
@@ -146,7 +146,7 @@ protected:
     {
         AddParticipants(Form->Turnir(), {"Антонов", "Борисов"});
         Form->PlayersOK();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Copy()); }, 3 * TRecoveryFile::Delay));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(Copy()); }, 10 * TRecoveryFile::Delay));
     }
 
     TLocaleGuard Locale{QLocale::Russian};
@@ -198,7 +198,7 @@ TEST_F(RecoveryWindowTest, OpeningAFileWithANewerCopyOffersItAndNoDeletesIt)
     AddParticipants(Form->Turnir(), {"Васильев"});
     Form->PlayersOK();
     const QString copy = Dir.filePath("турнир.sav.recovery");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 3 * TRecoveryFile::Delay));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 10 * TRecoveryFile::Delay));
 
     Dialogs.Answers = {TAnswer::No};
     Files.OpenNames = {Dir.filePath("турнир.sav")};

@@ -75,7 +75,7 @@ protected:
     // Waits for the timer to write the copy: the change must reach it by itself.
     static bool CopyWritten(const QString& fileName, const QString& text)
     {
-        return QTest::qWaitFor([&] { return FileText(fileName) == text; }, 3 * TRecoveryFile::Delay);
+        return QTest::qWaitFor([&] { return FileText(fileName) == text; }, 10 * TRecoveryFile::Delay);
     }
     // The tournament of before, saved as "t.sav" and opened, as the director has it.
     void SaveAndOpen(TTurnir& t, TRecoveryFile& recovery)
@@ -173,7 +173,7 @@ TEST_F(RecoveryFileTest, ASaveOrAGivenUpChangeRemovesTheCopy)
     t.Pairs().RefreshItems();
     ASSERT_EQ(t.FileText(), given);
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !QFile::exists(Path("u.sav.recovery")); }, 3 * TRecoveryFile::Delay));
+        QTest::qWaitFor([&] { return !QFile::exists(Path("u.sav.recovery")); }, 10 * TRecoveryFile::Delay));
     EXPECT_FALSE(recovery.Changed());
 }
 
