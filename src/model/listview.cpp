@@ -17,6 +17,7 @@ TListView::~TListView() = default;
 
 void TListView::Touch()
 {
+    FIndexStale = true;
     if (FUpdateCount > 0)
         FDirty = true;
     else
@@ -60,7 +61,14 @@ int TListView::AddData(std::unique_ptr<TBaseClass> AData)
     FRows.push_back(TRow{data, CaptionOf(data), {}, false});
     if (OnData)
         FillRow(FRows.back());
+    // A row added at the end keeps the index valid: loading interleaves adds with lookups.
+    const bool indexValid = !FIndexStale;
     Touch();
+    if (indexValid) {
+        FIndexStale = false;
+        if (const std::optional<int> key = data->NumericID())
+            FIndex.try_emplace(*key, RowCount() - 1);
+    }
     return RowCount() - 1;
 }
 
@@ -177,12 +185,34 @@ void TListView::ColumnClick(int Column)
     Sort();
 }
 
+void TListView::BuildIndex() const
+{
+    FIndex.clear();
+    FIndex.reserve(FRows.size());
+    for (int i = 0; i < RowCount(); ++i)
+        if (const std::optional<int> key = FRows[i].Data->NumericID())
+            FIndex.try_emplace(*key, i);
+    FIndexStale = false;
+}
+
 TBaseClass* TListView::DataOfID(int ID) const
 {
-    for (const TRow& row : FRows)
-        if (row.Data->HasID(ID))
-            return row.Data;
-    return nullptr;
+    const bool built = FIndexStale;
+    if (built)
+        BuildIndex();
+    auto found = [&]() -> TBaseClass* {
+        const auto it = FIndex.find(ID);
+        if (it == FIndex.end() || it->second >= RowCount() || !FRows[it->second].Data->HasID(ID))
+            return nullptr;
+        return FRows[it->second].Data;
+    };
+    if (TBaseClass* data = found())
+        return data;
+    // A key changed behind the list's back: look again in a fresh index, as the scan would.
+    if (built)
+        return nullptr;
+    BuildIndex();
+    return found();
 }
 
 int TListView::IndexOfData(const TBaseClass* AData) const

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // How a cell looks, for lists whose owner draws rows itself.
@@ -52,6 +53,9 @@ public:
     void ColumnClick(int Column);
     // The record of the first row whose key is ID; records without a row are not found.
     TBaseClass* DataOfID(int ID) const;
+    // Code that changes records' keys itself, not through the list, says so here before
+    // the next lookup.
+    void KeysChanged() { FIndexStale = true; }
     int IndexOfData(const TBaseClass* AData) const;
     int IndexOfCaption(const QString& Caption) const;
     // Keys 0, 1, 2, … in collection order.
@@ -123,6 +127,7 @@ private:
     int RowIndexOf(const TBaseClass* AData) const;
     void DeleteRow(int row);
     void Touch();
+    void BuildIndex() const;
 
     QStringList FCaptions;
     std::vector<int> FColumnPixels;
@@ -132,6 +137,10 @@ private:
     int FViewWidth = 0;
     int FUpdateCount = 0;
     bool FDirty = false;
+    // Key -> the first row holding it, so that lookups do not scan the rows. Rebuilt on the
+    // first lookup after the rows changed.
+    mutable std::unordered_map<int, int> FIndex;
+    mutable bool FIndexStale = true;
 };
 
 // A typed view of a list's collection, for range-for loops over records of one kind.

@@ -48,6 +48,7 @@ void TParticipants::Enumerate()
 {
     for (int i = 0; i < FList.Count(); ++i)
         FList.ItemAs<TBrik>(i)->CatalogNumber = i + 1;
+    FList.KeysChanged();
 }
 
 bool TParticipants::BrikExists(const TBrik& brik) const

@@ -29,6 +29,16 @@ QString IntText(int value)
 
 } // namespace
 
+std::optional<int> TBaseClass::NumericID() const
+{
+    const QString id = GetID();
+    bool ok = false;
+    const int value = id.toInt(&ok);
+    if (ok && QString::number(value) == id)
+        return value;
+    return std::nullopt;
+}
+
 // ---- TBrik
 
 QString TBrik::GetID() const

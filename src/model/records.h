@@ -2,6 +2,7 @@
 // The records of a tournament and their one-line text form: "{" + fields joined by TAB + "}".
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class TAppHandle;
 
@@ -16,6 +17,8 @@ public:
     virtual void ReadString(const QString& Values) = 0;
     // GetID() == the decimal text of ID, without building the text for numeric keys.
     virtual bool HasID(int ID) const { return GetID() == QString::number(ID); }
+    // The ID for which HasID holds, if any.
+    virtual std::optional<int> NumericID() const;
 };
 
 // A catalog player, or a participant of the tournament.
@@ -40,6 +43,7 @@ public:
     QString WriteString() const override;
     void ReadString(const QString& Values) override;
     bool HasID(int ID) const override { return CatalogNumber == ID; }
+    std::optional<int> NumericID() const override { return CatalogNumber; }
 
     QString GetLevelText() const;
     void SetLevelText(const QString& ALevel);
@@ -76,6 +80,7 @@ public:
     QString WriteString() const override;
     void ReadString(const QString& Values) override;
     bool HasID(int ID) const override { return PlayerNumber == ID; }
+    std::optional<int> NumericID() const override { return PlayerNumber; }
 
     double Points() const { return FPoints + FOldPoints; }
     QString StatusS() const;
@@ -115,6 +120,7 @@ public:
     QString WriteString() const override;
     void ReadString(const QString& Values) override;
     bool HasID(int ID) const override { return Number == ID; }
+    std::optional<int> NumericID() const override { return Number; }
 
     // Stores the result index; any index but -1 has the AppHandle fill the scores.
     void SetScore(int AScore);
@@ -164,6 +170,7 @@ public:
     QString WriteString() const override;
     void ReadString(const QString& Values) override;
     bool HasID(int ID) const override { return Numberr == ID; }
+    std::optional<int> NumericID() const override { return Numberr; }
 };
 
 // One tiebreak criterion of the priority list; never stored.

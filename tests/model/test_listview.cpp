@@ -91,3 +91,51 @@ TEST(ListView, ClipboardTextLeavesOutHiddenColumnsButNotTheCaption)
     names.List.SetColumnWidth(0, 0);
     EXPECT_TRUE(names.List.ClipboardText().startsWith("ФИО\t\r\n1\tА\t\r\n"));
 }
+
+// The first row the plain scan finds, for comparing the index with it.
+static TBaseClass* ScanForID(const TListView& list, int id)
+{
+    for (int r = 0; r < list.RowCount(); ++r)
+        if (list.Row(r)->HasID(id))
+            return list.Row(r);
+    return nullptr;
+}
+
+TEST(ListView, DataOfIDFindsTheRowTheScanFinds)
+{
+    TNamesList names;
+    auto agrees = [&](const char* step) {
+        for (int id = -1; id <= 12; ++id)
+            EXPECT_EQ(names.List.DataOfID(id), ScanForID(names.List, id)) << step << ", key " << id;
+    };
+    // Duplicate keys: the first row holding one wins, whatever the order of the rows.
+    names.Add(5, "Д", 1500);
+    names.Add(2, "Б", 1200);
+    names.Add(5, "А", 1800);
+    names.Add(7, "В", 900);
+    agrees("added");
+    names.List.ColumnClick(1); // by name
+    agrees("sorted");
+    EXPECT_EQ(names.List.DataOfID(5), names.List.Item(2));
+    names.Bar = 1000;
+    names.List.CheckFilter();
+    agrees("filtered");
+    names.Add(9, "Г", 1100);
+    names.Add(3, "Е", 100); // hidden
+    agrees("added after a lookup");
+    names.List.Renumer();
+    agrees("renumbered");
+    names.List.RemoveData(names.List.Row(0));
+    agrees("removed");
+    // Keys changed behind the list's back, the way an owner renumbers its rows.
+    for (int r = 0; r < names.List.RowCount(); ++r)
+        names.List.RowAs<TBrik>(r)->CatalogNumber = 10 - r;
+    agrees("keys changed");
+    // An earlier row taking a later row's key is seen only when the owner says so.
+    names.List.RowAs<TBrik>(0)->CatalogNumber = names.List.RowAs<TBrik>(1)->CatalogNumber;
+    names.List.KeysChanged();
+    agrees("keys changed and said so");
+    names.Bar = 0;
+    names.List.RefreshAll();
+    agrees("refreshed");
+}
