@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QSet>
 #include <filesystem>
 
 namespace {
@@ -76,10 +77,13 @@ bool TCatalog::LoadCatalog(const QString& FileName)
         FList.AddData(std::move(entry));
     }
     FList.RefreshAll();
-    for (int r = 0; r < FList.RowCount(); ++r) {
-        auto* entry = FList.RowAs<TBrik>(r);
-        entry->Checked = FAppHandle && FAppHandle->BrikExists(entry) != 0;
-    }
+    std::vector<TBrik*> entries;
+    for (int r = 0; r < FList.RowCount(); ++r)
+        entries.push_back(FList.RowAs<TBrik>(r));
+    const std::vector<int> known =
+        FAppHandle ? FAppHandle->BriksExist(entries) : std::vector<int>(entries.size(), 0);
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i]->Checked = known[i] != 0;
     FList.RefreshItems();
     FList.EndUpdate();
     return true;
@@ -201,10 +205,39 @@ bool TCatalog::lvItemChecked(TBrik* entry, bool checked)
     const bool refused = !FAppHandle || FAppHandle->CheckCatalog(entry, checked ? 1 : 0) != 0;
     entry->Checked = refused ? !checked : checked;
     if (refused)
-        FDialogs->ShowMessage(checked ? "Невозможно добавить игрока т.к. он уже добавлен"
-                                      : "Невозможно удалить игрока т.к. уже есть с ним игры");
+        ShowRefusal(checked);
     FList.RefreshItems();
     return !refused;
+}
+
+void TCatalog::ShowRefusal(bool checked) const
+{
+    FDialogs->ShowMessage(checked ? "Невозможно добавить игрока т.к. он уже добавлен"
+                                  : "Невозможно удалить игрока т.к. уже есть с ним игры");
+}
+
+std::vector<TBrik*> TCatalog::EnterEntries(const std::vector<TBrik*>& entries)
+{
+    // An entry named twice is entered once, as checking it again would ask nothing.
+    QSet<const TBrik*> named;
+    std::vector<TBrik*> unchecked;
+    for (TBrik* entry : entries)
+        if (!entry->Checked && !named.contains(entry)) {
+            named.insert(entry);
+            unchecked.push_back(entry);
+        }
+    std::vector<TBrik*> refused;
+    if (unchecked.empty())
+        return refused;
+    const std::vector<int> results =
+        FAppHandle ? FAppHandle->EnterCatalog(unchecked) : std::vector<int>(unchecked.size(), 1);
+    for (size_t i = 0; i < unchecked.size(); ++i) {
+        unchecked[i]->Checked = results[i] == 0;
+        if (results[i] != 0)
+            refused.push_back(unchecked[i]);
+    }
+    FList.RefreshItems();
+    return refused;
 }
 
 bool TCatalog::SetChecked(TBrik* entry, bool checked)
@@ -219,8 +252,16 @@ void TCatalog::Checking(bool Select, TBrik* entry)
         SetChecked(entry, Select);
         return;
     }
+    std::vector<TBrik*> rows;
     for (int r = 0; r < FList.RowCount(); ++r)
-        SetChecked(FList.RowAs<TBrik>(r), Select);
+        rows.push_back(FList.RowAs<TBrik>(r));
+    if (!Select) {
+        for (TBrik* row : rows)
+            SetChecked(row, false);
+        return;
+    }
+    for (size_t i = 0; i < EnterEntries(rows).size(); ++i)
+        ShowRefusal(true);
 }
 
 TBrik* TCatalog::FoundBrik(const TBrik* brik) const

@@ -59,6 +59,11 @@ public:
     bool lvItemChecked(TBrik* entry, bool checked);
     // lvItemChecked for a mark that changes; an unchanged mark asks nothing.
     bool SetChecked(TBrik* entry, bool checked);
+    // Enters the entries not yet checked in one pass and checks those the tournament took;
+    // returns the refused ones, whose refusal is not shown yet.
+    std::vector<TBrik*> EnterEntries(const std::vector<TBrik*>& entries);
+    // The message for a refused mark.
+    void ShowRefusal(bool checked) const;
     // Clears the filter, then checks or unchecks every shown entry (entry = null) or one entry.
     void Checking(bool Select, TBrik* entry);
     // The shown entry with the same record line as brik.

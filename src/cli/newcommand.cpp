@@ -82,9 +82,11 @@ int New(const TCommandLine& line)
         ChosenEntries(turnir.Catalog().List(), line.Value("players", "all"), error);
     if (!error.isEmpty())
         return session.Fail(error);
-    for (TBrik* entry : entries)
-        if (!turnir.Catalog().SetChecked(entry, true))
-            return session.Fail("cannot enter " + entry->FIO + "; nothing saved");
+    const std::vector<TBrik*> refused = turnir.Catalog().EnterEntries(entries);
+    if (!refused.empty()) {
+        turnir.Catalog().ShowRefusal(true);
+        return session.Fail("cannot enter " + refused.front()->FIO + "; nothing saved");
+    }
 
     setup.Name = line.Value("name", QFileInfo(session.FileName).completeBaseName());
     if (line.IsSet("date"))

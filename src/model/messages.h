@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class TBrik;
 class TPair;
@@ -62,8 +63,24 @@ public:
     virtual void WMWriteToLog(const QString&) {}
     // A catalog entry checked (1) or unchecked (0): 0 done, 1 refused.
     virtual int CheckCatalog(TBrik*, int /*checked*/) { return 1; }
+    // Catalog entries checked together, with CheckCatalog's answer for each.
+    virtual std::vector<int> EnterCatalog(const std::vector<TBrik*>& entries)
+    {
+        std::vector<int> results;
+        for (TBrik* entry : entries)
+            results.push_back(CheckCatalog(entry, 1));
+        return results;
+    }
     // 1 when a participant has the entry's record line.
     virtual int BrikExists(TBrik*) { return 0; }
+    // BrikExists for each entry.
+    virtual std::vector<int> BriksExist(const std::vector<TBrik*>& entries)
+    {
+        std::vector<int> results;
+        for (TBrik* entry : entries)
+            results.push_back(BrikExists(entry));
+        return results;
+    }
     // A catalog entry was edited: the views that show participants refresh.
     virtual void WMBrikChange() {}
     // What the pairs view shows: the index of the selected round tab (-1 for none), and 1

@@ -307,9 +307,24 @@ int TTurnir::CheckCatalog(TBrik* entry, int checked)
     return result;
 }
 
+std::vector<int> TTurnir::EnterCatalog(const std::vector<TBrik*>& entries)
+{
+    const std::vector<int> results = TCatalogSync(*this).EnterPlayers({entries.begin(), entries.end()});
+    // As entering them one by one would leave the standings.
+    if (std::count(results.begin(), results.end(), 0) > 0 && FStandings.Count() > 0)
+        FStandingsOps.SortAndNumerate();
+    PlayersOK();
+    return results;
+}
+
 int TTurnir::BrikExists(TBrik* entry)
 {
     return TCatalogSync(*this).BrikExists(*entry);
+}
+
+std::vector<int> TTurnir::BriksExist(const std::vector<TBrik*>& entries)
+{
+    return TCatalogSync(*this).BriksExist({entries.begin(), entries.end()});
 }
 
 void TTurnir::WMBrikChange()

@@ -145,7 +145,9 @@ public:
     bool IsResult(int index) override { return FScore.IsResult(index); }
     void WMWriteToLog(const QString& text) override;
     int CheckCatalog(TBrik* entry, int checked) override;
+    std::vector<int> EnterCatalog(const std::vector<TBrik*>& entries) override;
     int BrikExists(TBrik* entry) override;
+    std::vector<int> BriksExist(const std::vector<TBrik*>& entries) override;
     void WMBrikChange() override;
     // A participant deleted from the participants list: 1 when the catalog took it over
     // (unchecking its entry), 0 when the caller removes the participant itself.

@@ -2,6 +2,7 @@
 #include "tournament/catalogsync.h"
 #include "model/textfile.h"
 #include "tournament/turnir.h"
+#include "standings/standingsfixture.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 
@@ -334,4 +335,80 @@ TEST_F(Catalog, DeletingAParticipantGoesThroughTheCatalog)
     hideAll.FIO = "нет таких";
     Cat.SetFilter(hideAll);
     EXPECT_EQ(Turnir.BrikDelete(participant("В")), 0);
+}
+
+namespace {
+
+// What entering leaves behind: participants in row and collection order with their numbers,
+// the absent records and free pairs of the rounds under way, the standings shown.
+QStringList EnteredState(TTurnir& turnir)
+{
+    QStringList state;
+    for (int r = 0; r < turnir.Players().RowCount(); ++r)
+        state << "row " + turnir.Players().Row(r)->GetID() + " " + turnir.Players().Row(r)->WriteString();
+    for (const TBrik* participant : TRecords<TBrik>(turnir.Players()))
+        state << "participant " + participant->GetID() + " " + participant->FIO;
+    for (const TPlayer* record : TRecords<TPlayer>(turnir.Standings()))
+        state << QString("record %1 %2 %3 %4")
+                     .arg(record->Tour)
+                     .arg(record->Player->FIO)
+                     .arg(record->Status)
+                     .arg(record->PlayerNumber);
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
+        state << QString("pair %1 %2 %3 %4 %5")
+                     .arg(pair->Number)
+                     .arg(pair->Tour)
+                     .arg(pair->First ? pair->First->FIO : QString())
+                     .arg(pair->Second ? pair->Second->FIO : QString())
+                     .arg(pair->Status);
+    for (int r = 0; r < turnir.Standings().RowCount(); ++r)
+        state << "standing " + turnir.Standings().RowText(r, 0) + " " + turnir.Standings().RowText(r, 1);
+    for (const TBrik* entry : TRecords<TBrik>(turnir.Catalog().List()))
+        state << QString("entry %1 %2").arg(entry->FIO).arg(entry->Checked);
+    return state;
+}
+
+} // namespace
+
+// "Отметить все" enters the entries in one pass: the result is that of checking them one by
+// one, before the tournament and while it runs, a twin entry refused with its message.
+TEST(CatalogEntry, CheckingAllAtOnceEntersAsOneByOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("p.txt");
+    ASSERT_TRUE(WriteTextFile(path, "{Борисов\t0\t1500\t0\t0\tRUS\t0}\r\n"
+                                    "{Дмитриев\t0\t1700\t0\t0\tRUS\t0}\r\n"
+                                    "{Григорьев\t0\t1400\t0\t0\tRUS\t0}\r\n"
+                                    "{Дмитриев\t0\t1700\t0\t0\tRUS\t0}\r\n"
+                                    "{Васильев\t0\t1600\t0\t0\tRUS\t0}\r\n"));
+    for (const int rounds : {0, 2}) {
+        SCOPED_TRACE(rounds);
+        auto prepare = [&](TStandingsTournament& t) {
+            TBrik* a = t.Add("Антонов", 1800);
+            TBrik* b = t.Add("Борисов");
+            TBrik* c = t.Add("Евгеньев", 1300);
+            if (rounds > 0) {
+                t.Start();
+                for (int n = 1; n <= rounds; ++n) {
+                    t.Game(n, a, c, TStandingsTournament::Win40);
+                    t.Bye(n, b);
+                    t.Close(n);
+                }
+            }
+            ASSERT_TRUE(t.Turnir.Catalog().LoadCatalog(path));
+        };
+        TStandingsTournament atOnce, oneByOne;
+        prepare(atOnce);
+        prepare(oneByOne);
+        atOnce.Turnir.Catalog().Checking(true, nullptr);
+        TCatalog& catalog = oneByOne.Turnir.Catalog();
+        for (int r = 0; r < catalog.List().RowCount(); ++r)
+            catalog.SetChecked(catalog.List().RowAs<TBrik>(r), true);
+
+        EXPECT_EQ(atOnce.Turnir.Players().Count(), 6);
+        EXPECT_EQ(EnteredState(atOnce.Turnir), EnteredState(oneByOne.Turnir));
+        EXPECT_EQ(atOnce.Dialogs.MessageTexts(), oneByOne.Dialogs.MessageTexts());
+        EXPECT_EQ(atOnce.Dialogs.MessageTexts().size(), 1);
+        EXPECT_EQ(atOnce.Turnir.Header().Players, oneByOne.Turnir.Header().Players);
+    }
 }
