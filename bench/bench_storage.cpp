@@ -1,4 +1,5 @@
-// The storage bar: saving and loading the file of a 1000-player tournament after 11 rounds.
+// The storage bars: saving and loading the file of a 1000-player tournament after 11 rounds, and
+// loading growing no faster than the file up to 10,000 players.
 #include "tournament/turnir.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,14 @@ constexpr int RoundCount = 11;
 class TPlayedTournament
 {
 public:
-    explicit TPlayedTournament(unsigned seed) : FRandom(seed)
+    TPlayedTournament(unsigned seed, int playerCount, int roundCount) : FRandom(seed)
     {
         Turnir.Score().Initialize();
         Turnir.Score().cbScoreClick(0);
-        Turnir.TourCount.Value = RoundCount;
-        Turnir.Setup.TourCount = RoundCount;
+        Turnir.TourCount.Value = roundCount;
+        Turnir.Setup.TourCount = roundCount;
         Turnir.Setup.Name = "Кубок города";
-        for (int i = 1; i <= PlayerCount; ++i) {
+        for (int i = 1; i <= playerCount; ++i) {
             auto brik = std::make_unique<TBrik>();
             brik->CatalogNumber = i;
             brik->FIO = "Игрок " + QString::number(i);
@@ -36,13 +37,13 @@ public:
             FPlayers.push_back(brik.get());
             Turnir.Players().AddData(std::move(brik));
         }
-        std::vector<double> points(PlayerCount + 1, 0);
+        std::vector<double> points(playerCount + 1, 0);
         AddStandings(0, points);
-        for (int n = 1; n <= RoundCount; ++n) {
+        for (int n = 1; n <= roundCount; ++n) {
             PlayRound(n, points);
             AddStandings(n, points);
         }
-        Turnir.SetCurrentTour(RoundCount);
+        Turnir.SetCurrentTour(roundCount);
         Turnir.TourFinished.Value = 1;
     }
 
@@ -96,14 +97,15 @@ private:
 
 TPlayedTournament& Played()
 {
-    static TPlayedTournament played(1000);
+    static TPlayedTournament played(1000, PlayerCount, RoundCount);
     return played;
 }
 
-void CheckLoaded(benchmark::State& state, const TTurnir& loaded)
+void CheckLoaded(benchmark::State& state, const TTurnir& loaded, int players = PlayerCount,
+                 int rounds = RoundCount)
 {
-    if (loaded.Players().Count() != PlayerCount || loaded.Pairs().Count() != PlayerCount / 2 * RoundCount ||
-        loaded.Standings().Count() != PlayerCount * (RoundCount + 1))
+    if (loaded.Players().Count() != players || loaded.Pairs().Count() != players / 2 * rounds ||
+        loaded.Standings().Count() != players * (rounds + 1))
         state.SkipWithError("the tournament did not load whole");
 }
 
@@ -153,6 +155,27 @@ void BM_Load1000Players11Rounds(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Load1000Players11Rounds)->Unit(benchmark::kMillisecond);
+
+// Loading 1,000, 3,000 and 10,000 players after 10 rounds: linear, 10,000 under 300 ms.
+void BM_LoadPlayers10Rounds(benchmark::State& state)
+{
+    const int players = int(state.range(0));
+    constexpr int rounds = 10;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("turnir.sav");
+    if (!TPlayedTournament(1000, players, rounds).Turnir.SaveTurnir(file))
+        state.SkipWithError("the tournament was not saved");
+    for (auto _ : state) {
+        auto loaded = std::make_unique<TTurnir>();
+        if (!loaded->LoadTurnir(file))
+            state.SkipWithError("the tournament did not load");
+        state.PauseTiming();
+        CheckLoaded(state, *loaded, players, rounds);
+        loaded.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LoadPlayers10Rounds)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
