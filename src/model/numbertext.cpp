@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 QString NumberCode(int n)
@@ -41,12 +42,47 @@ bool IsPlainInteger(const QString& text)
     return text != "-";
 }
 
+// A plain decimal ("-12,5" or "1500.25"), most fractional numbers of a file, read without the
+// locale. An exact integer divided by an exact power of ten rounds once, as the locale would.
+bool ParsePlainDecimal(const QString& text, double& value)
+{
+    constexpr int MaxDigits = 15; // every such integer and its power of ten are exact doubles
+    static constexpr double Powers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = text.startsWith('-') ? 1 : 0;
+    qint64 digits = 0;
+    int count = 0;
+    int fraction = -1;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c >= '0' && c <= '9') {
+            if (++count > MaxDigits)
+                return false;
+            digits = digits * 10 + (c.unicode() - '0');
+            if (fraction >= 0)
+                ++fraction;
+        } else if ((c == ',' || c == '.') && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false;
+        }
+    }
+    if (count == 0 || fraction == 0)
+        return false;
+    value = static_cast<double>(digits) / Powers[std::max(fraction, 0)];
+    if (text.startsWith('-'))
+        value = -value;
+    return true;
+}
+
 } // namespace
 
 // The locale reads "nan" and "inf" too; no rating, score or point total may be one, since
 // every comparison of such a number fails and sorting by it breaks.
 static bool ParseFloat(const QString& text, double& value)
 {
+    if (ParsePlainDecimal(text, value))
+        return true;
     bool ok = false;
     value = StrictLocale().toDouble(NormalizeNumber(text), &ok);
     return ok && std::isfinite(value);

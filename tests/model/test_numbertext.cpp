@@ -42,6 +42,28 @@ TEST(NumberText, FloatsWriteWithTheLocaleAndReadWithEither)
     }
 }
 
+// Decimals are read without the locale when they are plain; the value must be the very double
+// the locale gives, or totals and sort orders would shift by a bit after a load.
+TEST(NumberText, PlainDecimalsReadExactlyAsTheLocaleReadsThem)
+{
+    const char* texts[] = {"0.1",   "2.675", "-1234.5678", "0,3",  "1500,125", "99999999999999.9",
+                           "0.000001", ".5", "-0.0", "123456789.123456", "7.", "1.2.3", "1,-2"};
+    for (const char* text : texts) {
+        QString c = QString(text);
+        c.replace(',', '.');
+        bool ok = false;
+        const double expected = QLocale::c().toDouble(c, &ok);
+        EXPECT_EQ(IsFloatText(text), ok) << text;
+        if (ok) {
+            EXPECT_EQ(TextToFloat(text), expected) << text;
+        }
+    }
+    for (int i = 0; i < 20000; ++i) {
+        const QString text = QString("%1.%2").arg(i * 7919 % 100003).arg(i % 1000, 3, 10, QChar('0'));
+        EXPECT_EQ(TextToFloat(text), QLocale::c().toDouble(text)) << text.toStdString();
+    }
+}
+
 TEST(NumberText, NumberCodeIsByteWise)
 {
     EXPECT_EQ(NumberCode(5), "0005");
