@@ -148,7 +148,7 @@ public:
             if (block.Table)
                 WriteTable(xml, *block.Table);
             else
-                WriteParagraph(xml, block.Text, daLeft, OwnSize(block.FontSize));
+                WriteParagraph(xml, block.Text, daLeft, OwnSize(block.FontSize), block.NewPage);
         }
         if (blocks.empty() || blocks.back().Table)
             WriteParagraph(xml, QString(), daLeft, 0);
@@ -268,11 +268,14 @@ private:
         xml.writeAttribute(WordNs, QStringLiteral("type"), QStringLiteral("dxa"));
     }
 
-    static void WriteParagraph(QXmlStreamWriter& xml, const QString& text, TDocxAlign align, double fontSize)
+    static void WriteParagraph(QXmlStreamWriter& xml, const QString& text, TDocxAlign align, double fontSize,
+                               bool newPage = false)
     {
         xml.writeStartElement(WordNs, QStringLiteral("p"));
-        if (align != daLeft || fontSize > 0) {
+        if (align != daLeft || fontSize > 0 || newPage) {
             xml.writeStartElement(WordNs, QStringLiteral("pPr"));
+            if (newPage)
+                xml.writeEmptyElement(WordNs, QStringLiteral("pageBreakBefore"));
             if (align != daLeft)
                 WriteValue(xml, QStringLiteral("jc"),
                            align == daCenter ? QStringLiteral("center") : QStringLiteral("right"));
@@ -478,10 +481,18 @@ void TDocxDocument::TypeText(const QString& text)
     }
 }
 
+void TDocxDocument::NewPage()
+{
+    if (FBlocks.back().Table || !FBlocks.back().Text.isEmpty())
+        FBlocks.emplace_back();
+    FBlocks.back().NewPage = true;
+    FBlocks.back().FontSize = FFontSize;
+}
+
 TDocxTable& TDocxDocument::AddTable(int rows, int columns)
 {
     // A table added in an empty paragraph takes its place, as Word does.
-    if (!FBlocks.back().Table && FBlocks.back().Text.isEmpty())
+    if (!FBlocks.back().Table && FBlocks.back().Text.isEmpty() && !FBlocks.back().NewPage)
         FBlocks.pop_back();
     FBlocks.emplace_back();
     FBlocks.back().Table = std::make_unique<TDocxTable>(rows, columns, TextWidth());

@@ -81,13 +81,17 @@ public:
     // A4 landscape instead of portrait, for what is typed or added from now on.
     void SetLandscape() { FLandscape = true; }
     double TextWidth() const { return (FLandscape ? PageHeight : PageWidth) - FLeftMargin - FRightMargin; }
+    double TextHeight() const { return (FLandscape ? PageWidth : PageHeight) - FTopMargin - FBottomMargin; }
     // What is typed or added from now on.
     void SetFontSize(double size) { FFontSize = size; }
+    double FontSize() const { return FFontSize; }
     void SetFontName(const QString& name) { FFontName = name; }
     void SetTitle(const QString& title) { FTitle = title; }
 
     // Types text into the current paragraph; "\n" starts a new paragraph.
     void TypeText(const QString& text);
+    // What is typed or added from now on begins a new page.
+    void NewPage();
     // A table after the current paragraph; typing goes on in a paragraph after it.
     TDocxTable& AddTable(int rows, int columns);
     int TableCount() const;
@@ -107,6 +111,7 @@ private:
     {
         QString Text;
         double FontSize = 0;
+        bool NewPage = false;
         std::unique_ptr<TDocxTable> Table;
     };
     std::vector<TBlock> FBlocks;

@@ -103,18 +103,28 @@ bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& di
 
 namespace {
 
-// The width in points of the longest word of a caption at the given size.
-double CaptionWidth(const QString& caption, double points)
+// Widths in points of the longest words of texts at one size.
+class TWordWidths
 {
-    QFont font = SurfaceFont(points);
-    // One pixel a point: the advance comes out in points.
-    font.setPixelSize(std::max(1, int(std::lround(points * 8))));
-    const QFontMetricsF metrics(font);
-    double widest = 0;
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-        widest = std::max(widest, metrics.horizontalAdvance(word) / 8);
-    return std::ceil(widest) + 1;
-}
+public:
+    explicit TWordWidths(double points) : FFont(SurfaceFont(points))
+    {
+        // Eight pixels a point: the advance comes out in eighths of a point.
+        FFont.setPixelSize(std::max(1, int(std::lround(points * 8))));
+    }
+
+    double Longest(const QString& text) const
+    {
+        const QFontMetricsF metrics(FFont);
+        double widest = 0;
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, metrics.horizontalAdvance(word) / 8);
+        return std::ceil(widest) + 1;
+    }
+
+private:
+    QFont FFont;
+};
 
 // Widens the columns narrower than their least width by what they lack, or by a share of it when
 // the others cannot give it all; the others give in proportion to what they have to spare.
@@ -136,43 +146,112 @@ void LeaveRoomForCaptions(std::vector<double>& widths, const std::vector<double>
     }
 }
 
+// The leading columns that say whose row it is (number and name): those up to the widest of
+// the first three. Every band of a cut table repeats them.
+size_t RowNamingColumns(const std::vector<int>& shown, const TListView& lv)
+{
+    size_t widest = 0;
+    for (size_t t = 1; t < std::min<size_t>(3, shown.size()); ++t)
+        if (lv.ColumnWidth(shown[t]) > lv.ColumnWidth(shown[widest]))
+            widest = t;
+    return widest + 1;
+}
+
+// The shown columns cut into bands that fit width at their least widths, each band beginning
+// with the row-naming columns. One band when the whole table fits.
+std::vector<std::vector<size_t>> Bands(const std::vector<double>& least, size_t naming, double width)
+{
+    double all = 0;
+    for (double w : least)
+        all += w;
+    std::vector<size_t> band;
+    for (size_t t = 0; t < least.size(); ++t)
+        band.push_back(t);
+    if (all <= width || naming >= least.size())
+        return {band};
+    double namingWidth = 0;
+    for (size_t t = 0; t < naming; ++t)
+        namingWidth += least[t];
+    std::vector<std::vector<size_t>> bands;
+    band.assign(band.begin(), band.begin() + std::ptrdiff_t(naming));
+    double used = namingWidth;
+    for (size_t t = naming; t < least.size(); ++t) {
+        if (band.size() > naming && used + least[t] > width) {
+            bands.push_back(band);
+            band.resize(naming);
+            used = namingWidth;
+        }
+        band.push_back(t);
+        used += least[t];
+    }
+    bands.push_back(band);
+    return bands;
+}
+
 } // namespace
 
 void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
 {
-    double total = 0;
     std::vector<int> shown;
-    for (int k = 0; k < lv.ColumnCount(); ++k) {
-        total += lv.ColumnWidth(k);
+    for (int k = 0; k < lv.ColumnCount(); ++k)
         if (lv.ColumnWidth(k) > 0)
             shown.push_back(k);
-    }
     if (shown.empty())
         return;
-    TDocxTable& table = document.AddTable(1, int(shown.size()));
+    const auto text = [&](int u, int k) {
+        return k == 0 && numbering ? QString::number(u + 1) : lv.RowText(u, k);
+    };
     // Narrow columns such as the cross table's keep a number on one line.
-    table.CellMargin = 1.5;
-    double sum = 0;
-    for (int t = 1; t <= table.CellCount(1); ++t)
-        sum += table.Cell(1, t).Width;
-    std::vector<double> widths;
-    for (int k : shown)
-        widths.push_back(RoundHalfEven(lv.ColumnWidth(k) / total * sum));
+    constexpr double CellMargin = 1.5;
+    const double fontSize = document.FontSize();
+    const TWordWidths words(fontSize);
+    // No caption and no cell breaks inside a word.
     std::vector<double> least;
-    for (int k : shown)
-        least.push_back(CaptionWidth(lv.ColumnCaption(k), table.FontSize) + 2 * table.CellMargin);
-    LeaveRoomForCaptions(widths, least);
-    table.HeadingRows = 1;
-    for (size_t t = 0; t < shown.size(); ++t) {
-        table.Cell(1, int(t) + 1).Width = widths[t];
-        table.Cell(1, int(t) + 1).Text = lv.ColumnCaption(shown[t]);
+    for (int k : shown) {
+        double widest = words.Longest(lv.ColumnCaption(k));
+        for (int u = 0; u < lv.RowCount(); ++u)
+            widest = std::max(widest, words.Longest(text(u, k)));
+        least.push_back(widest + 2 * CellMargin);
     }
-    for (int u = 0; u < lv.RowCount(); ++u) {
-        table.AddRow();
-        for (size_t t = 0; t < shown.size(); ++t) {
-            const int k = shown[t];
-            table.Cell(u + 2, int(t) + 1).Text =
-                k == 0 && numbering ? QString::number(u + 1) : lv.RowText(u, k);
+    const double width = document.TextWidth();
+    // A table too wide for the page is cut into bands of columns printed one under another, as
+    // a wide spreadsheet prints, rather than squeezed into columns no text fits. Each band is
+    // cut again into tables of a page's rows, each on a page of its own: word processors lay
+    // out such a grid of a 500-player event many times faster than tables running over pages.
+    const std::vector<std::vector<size_t>> bands = Bands(least, RowNamingColumns(shown, lv), width);
+    const int rowsPerTable =
+        bands.size() == 1 ? std::max(1, lv.RowCount()) : std::max(1, int(document.TextHeight() / (1.5 * fontSize)) - 3);
+    bool first = true;
+    for (const std::vector<size_t>& band : bands) {
+        std::vector<double> widths, bandLeast;
+        double total = 0;
+        for (size_t t : band)
+            total += lv.ColumnWidth(shown[t]);
+        for (size_t t : band) {
+            widths.push_back(lv.ColumnWidth(shown[t]) / total * width);
+            bandLeast.push_back(least[t]);
+        }
+        LeaveRoomForCaptions(widths, bandLeast);
+        for (int from = 0; from == 0 || from < lv.RowCount(); from += rowsPerTable) {
+            // Word joins two tables with nothing between them into one.
+            if (!first) {
+                document.NewPage();
+                document.TypeText(QStringLiteral("(продолжение)"));
+            }
+            first = false;
+            TDocxTable& table = document.AddTable(1, int(band.size()));
+            table.CellMargin = CellMargin;
+            table.HeadingRows = 1;
+            for (size_t c = 0; c < band.size(); ++c) {
+                table.Cell(1, int(c) + 1).Width = RoundHalfEven(widths[c]);
+                table.Cell(1, int(c) + 1).Text = lv.ColumnCaption(shown[band[c]]);
+            }
+            const int to = std::min(lv.RowCount(), from + rowsPerTable);
+            for (int u = from; u < to; ++u) {
+                table.AddRow();
+                for (size_t c = 0; c < band.size(); ++c)
+                    table.Cell(u - from + 2, int(c) + 1).Text = text(u, shown[band[c]]);
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -279,4 +280,59 @@ TEST_F(ReportDocuments, WordColumnsLeaveRoomForTheirCaptions)
     EXPECT_GE(table.Cell(1, 3).Width, 47);
     EXPECT_NEAR(table.Cell(1, 1).Width + table.Cell(1, 2).Width + table.Cell(1, 3).Width,
                 document.TextWidth(), 1);
+}
+
+TEST_F(ReportDocuments, WordTableTooWideForThePageIsCutIntoBandsThatRepeatTheNames)
+{
+    // A 60-player grid squeezed into one page width gave columns of one point, one digit a line.
+    QStringList captions{"№", "ФИО"};
+    std::vector<int> widths{20, 100};
+    for (int c = 1; c <= 60; ++c) {
+        captions.append(QString::number(c));
+        widths.push_back(20);
+    }
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= 60; ++r) {
+        QStringList row{QString::number(r), QString("Участник %1").arg(r)};
+        for (int c = 1; c <= 60; ++c)
+            row.append(c == r ? "X" : QString("%1:%2").arg(c % 3).arg(r % 3));
+        rows.push_back(row);
+    }
+    const auto lv = MakeTable(captions, widths, rows);
+    TDocxDocument document;
+    document.SetMargins(30, 30, 30, 30);
+    document.SetFontSize(9);
+    WordTable(document, *lv, false);
+    // Bands of columns, each cut into tables of a page's rows.
+    ASSERT_GT(document.TableCount(), 2);
+    QStringList columns;
+    int shownRows = 0, bands = 0;
+    for (int i = 0; i < document.TableCount(); ++i) {
+        const TDocxTable& table = *document.Table(i);
+        ASSERT_GT(table.CellCount(1), 2);
+        EXPECT_EQ(table.Cell(1, 1).Text, "№");
+        EXPECT_EQ(table.Cell(1, 2).Text, "ФИО");
+        EXPECT_LE(table.RowCount(), 60);
+        shownRows += table.RowCount() - 1;
+        double total = 0;
+        for (int c = 1; c <= table.CellCount(1); ++c) {
+            total += table.Cell(1, c).Width;
+            // "2:1" at 9 points is about 13 points wide.
+            if (c > 2) {
+                EXPECT_GE(table.Cell(1, c).Width, 14) << i << " " << c;
+            }
+        }
+        EXPECT_NEAR(total, document.TextWidth(), table.CellCount(1));
+        if (table.Cell(2, 2).Text == "Участник 1") {
+            ++bands;
+            for (int c = 3; c <= table.CellCount(1); ++c)
+                columns.append(table.Cell(1, c).Text);
+        }
+    }
+    EXPECT_EQ(columns, captions.mid(2));
+    const TDocxTable& last = *document.Table(document.TableCount() - 1);
+    EXPECT_EQ(last.Cell(last.RowCount(), 2).Text, "Участник 60");
+    EXPECT_EQ(shownRows, 60 * bands);
+    const std::vector<QString> paragraphs = document.Paragraphs();
+    EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "(продолжение)"), document.TableCount() - 1);
 }
