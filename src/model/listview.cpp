@@ -91,6 +91,31 @@ void TListView::RemoveData(TBaseClass* AData)
     Extract(AData); // freed here
 }
 
+void TListView::RemoveWhere(const TFilter& doomed)
+{
+    std::vector<TBaseClass*> removed;
+    for (const auto& item : FItems)
+        if (doomed(item.get()))
+            removed.push_back(item.get());
+    if (removed.empty())
+        return;
+    const QSet<const TBaseClass*> gone(removed.begin(), removed.end());
+    BeginUpdate();
+    // Rows go first, as RemoveData deletes a record's row before freeing it.
+    std::vector<TRow> kept;
+    kept.reserve(FRows.size());
+    for (TRow& row : FRows) {
+        if (!gone.contains(row.Data))
+            kept.push_back(std::move(row));
+        else if (OnDeletion)
+            OnDeletion(row.Data);
+    }
+    FRows = std::move(kept);
+    std::erase_if(FItems, [&gone](const std::unique_ptr<TBaseClass>& item) { return gone.contains(item.get()); });
+    Touch();
+    EndUpdate();
+}
+
 void TListView::DeleteRow(int row)
 {
     TBaseClass* data = FRows[row].Data;

@@ -43,6 +43,9 @@ public:
     int AddData(std::unique_ptr<TBaseClass> AData);
     // Takes the record out of the list and frees it; a record not in the list is left alone.
     void RemoveData(TBaseClass* AData);
+    // Frees every record doomed picks, in one pass: removing them one by one scans the list for
+    // each, which a round of thousands of records makes quadratic.
+    void RemoveWhere(const TFilter& doomed);
     void CheckItemFilter(TBaseClass* AData);
     void CheckFilter();
     void RefreshItems();

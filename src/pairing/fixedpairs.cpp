@@ -102,11 +102,8 @@ QString TFixedPairs::GetUniquePair(int CurrentTour) const
 
 void TFixedPairs::PlayerDelete(const TBrik* player)
 {
-    for (TListView* list : {&FProhibit, &FForced}) {
-        for (int i = list->Count() - 1; i >= 0; --i)
-            if (Names(list->ItemAs<TPair>(i), player))
-                list->RemoveData(list->Item(i));
-    }
+    for (TListView* list : {&FProhibit, &FForced})
+        list->RemoveWhere([player](const TBaseClass* pair) { return Names(static_cast<const TPair*>(pair), player); });
 }
 
 void TFixedPairs::WriteToLog(const QString& text) const

@@ -79,14 +79,7 @@ bool TShowPairs::PairsFilled() const
 
 void TShowPairs::DelTour(int ATour)
 {
-    std::vector<TBaseClass*> doomed;
-    for (TPair* pair : TRecords<TPair>(*this))
-        if (pair->Tour >= ATour)
-            doomed.push_back(pair);
-    BeginUpdate();
-    for (TBaseClass* pair : doomed)
-        RemoveData(pair);
-    EndUpdate();
+    RemoveWhere([ATour](const TBaseClass* pair) { return static_cast<const TPair*>(pair)->Tour >= ATour; });
 }
 
 int TShowPairs::GetCountTurnirPairs(const TBrik* player) const

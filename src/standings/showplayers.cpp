@@ -143,14 +143,7 @@ QString TShowPlayers::GetPlayers() const
 
 void TShowPlayers::DelTour(int ATour)
 {
-    BeginUpdate();
-    std::vector<TBaseClass*> doomed;
-    for (int i = 0; i < Count(); ++i)
-        if (ItemAs<TPlayer>(i)->Tour >= ATour)
-            doomed.push_back(Item(i));
-    for (TBaseClass* record : doomed)
-        RemoveData(record);
-    EndUpdate();
+    RemoveWhere([ATour](const TBaseClass* record) { return static_cast<const TPlayer*>(record)->Tour >= ATour; });
 }
 
 void TShowPlayers::SetNewIK(bool Visible)

@@ -115,18 +115,13 @@ int TCatalogSync::RemovePlayer(const TBrik& entry)
     TBrik* participant = GetBrikByFIO(entry.FIO);
     if (!participant || FTurnir.Pairs().GetCountTurnirPairs(participant) > 0)
         return 1;
-    std::vector<TBaseClass*> doomed;
-    for (TPlayer* record : TRecords<TPlayer>(FTurnir.Standings()))
-        if (record->Player == participant)
-            doomed.push_back(record);
-    for (TBaseClass* record : doomed)
-        FTurnir.Standings().RemoveData(record);
-    doomed.clear();
-    for (TPair* pair : TRecords<TPair>(FTurnir.Pairs()))
-        if (pair->First == participant || pair->Second == participant)
-            doomed.push_back(pair);
-    for (TBaseClass* pair : doomed)
-        FTurnir.Pairs().RemoveData(pair);
+    FTurnir.Standings().RemoveWhere([participant](const TBaseClass* record) {
+        return static_cast<const TPlayer*>(record)->Player == participant;
+    });
+    FTurnir.Pairs().RemoveWhere([participant](const TBaseClass* record) {
+        const auto* pair = static_cast<const TPair*>(record);
+        return pair->First == participant || pair->Second == participant;
+    });
     // Fixed pairs naming the player must not outlive him.
     FTurnir.WMPlayerDelete(participant);
     FTurnir.Players().RemoveData(participant);

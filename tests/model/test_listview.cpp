@@ -63,6 +63,29 @@ TEST(ListView, RemoveRenumberAndClear)
     EXPECT_EQ(changed.count(), 1);
 }
 
+TEST(ListView, RemoveWhereFreesThePickedRecordsAndTheirRowsAtOnce)
+{
+    TNamesList names;
+    names.Bar = 10;
+    for (int i = 1; i <= 6; ++i)
+        names.Add(i, QString("n%1").arg(i), i * 10 - 5); // 1 is filtered out
+    std::vector<const TBaseClass*> told;
+    names.List.OnDeletion = [&told](TBaseClass* record) { told.push_back(record); };
+    TBaseClass* second = names.List.DataOfID(2);
+    QSignalSpy changed(&names.List, &TListView::Changed);
+    names.List.RemoveWhere([](const TBaseClass* record) { return record->GetID().toInt() % 2 == 0 || record->GetID() == "1"; });
+    EXPECT_EQ(names.List.Count(), 2);
+    EXPECT_EQ(names.Captions(), QStringList({"3", "5"}));
+    // Only records with rows are told of, as when removed one by one.
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_NE(std::find(told.begin(), told.end(), second), told.end());
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(names.List.DataOfID(5)->GetID(), "5");
+    EXPECT_EQ(names.List.DataOfID(4), nullptr);
+    names.List.RemoveWhere([](const TBaseClass*) { return false; });
+    EXPECT_EQ(changed.count(), 1);
+}
+
 TEST(ListView, RelativeWidthsRoundHalvesToEven)
 {
     TListView list({"a", "b", "c"});
