@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // many as the key names and its numbers within their bounds.
     if (!second.LoadTurnir(saved) && (clean || !second.SaveList().Damage.isEmpty()))
         Fail("a saved tournament file does not load cleanly",
-             second.Damage() + "
-" + QString::fromLatin1(Bytes(saved).toHex()));
+             second.Damage() + "\n" + QString::fromLatin1(Bytes(saved).toHex()));
     if (!second.SaveTurnir(again) || Bytes(again) != Bytes(saved))
         Fail("a saved tournament file saves differently after loading",
              QString::fromLatin1(Bytes(saved).toHex()) + "\n" + QString::fromLatin1(Bytes(again).toHex()));
