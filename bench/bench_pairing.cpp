@@ -36,7 +36,7 @@ public:
     {
         Turnir.SetCurrentTour(n);
         Turnir.MakePairs();
-        Turnir.ReportPair.clear();
+        Turnir.ReportPair = {};
         std::vector<std::pair<double, TPlayer*>> next;
         for (TPair* pair : TRecords<TPair>(Turnir.Pairs())) {
             if (pair->Tour != n)
@@ -59,7 +59,7 @@ public:
         for (int i = Turnir.Pairs().Count() - 1; i >= 0; --i)
             if (Turnir.Pairs().ItemAs<TPair>(i)->Tour == n)
                 Turnir.Pairs().RemoveData(Turnir.Pairs().Item(i));
-        Turnir.ReportPair.clear();
+        Turnir.ReportPair = {};
     }
 
     TTurnir Turnir;
@@ -112,7 +112,7 @@ void BM_InfeasibleRoundOf60Players(benchmark::State& state)
     for (auto _ : state) {
         simulation.Turnir.MakePairs();
         state.PauseTiming();
-        if (simulation.Turnir.ReportPair.last() != "Не удалось создать пару.")
+        if (simulation.Turnir.ReportPair.Lines().last() != "Не удалось создать пару.")
             state.SkipWithError("the round was paired");
         simulation.Undo(1);
         state.ResumeTiming();
@@ -137,7 +137,7 @@ void BM_InfeasibleRoundExhaustive(benchmark::State& state)
     for (auto _ : state) {
         ReferenceMakePairs(simulation.Turnir);
         state.PauseTiming();
-        if (simulation.Turnir.ReportPair.last() != "Не удалось создать пару.")
+        if (simulation.Turnir.ReportPair.Lines().last() != "Не удалось создать пару.")
             state.SkipWithError("the round was paired");
         simulation.Undo(1);
         state.ResumeTiming();

@@ -483,7 +483,7 @@ void TForm1::EditParticipant()
 
 void TForm1::N13Click()
 {
-    ReportPair->setPlainText(FTurnir.ReportPair.join('\n'));
+    ReportPair->setPlainText(FTurnir.ReportPair.Lines().join('\n'));
     ReportForm->setWindowTitle("Отчёт о создании пар");
     ReportForm->exec();
 }

@@ -58,12 +58,12 @@ int Pair(const TCommandLine& line)
         return session.Fail(QString("round %1 cannot be paired: fewer than two players stand after round %2")
                                 .arg(n)
                                 .arg(n - 1));
-    const int reported = int(turnir.ReportPair.size());
+    const int reported = turnir.ReportPair.LineCount();
     // A message of the pairing says it failed; the damaged file's, before it, does not.
     const int shown = session.Dialogs.Shown;
     const bool paired = rounds.MakePairs() && session.Dialogs.Shown == shown;
     if (line.IsSet("report"))
-        Out() << turnir.ReportPair.mid(reported).join("\n") << "\n";
+        Out() << turnir.ReportPair.Lines(reported).join("\n") << "\n";
     if (!paired)
         return session.Fail(QString("round %1 was not paired; nothing saved").arg(n));
     if (!session.Save())

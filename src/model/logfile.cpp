@@ -35,12 +35,3 @@ void LogToFile(int Indent, const QString& Text, bool NewLine)
     static TLogFile log(LogFileName());
     log.Write(Indent, Text, NewLine);
 }
-
-void AddToReport(int Indent, const QString& Text, QStringList& Memo, bool NewLine)
-{
-    const QString entry = QString(Indent, ' ') + Text;
-    if (NewLine)
-        Memo.append(entry);
-    else if (!Memo.isEmpty())
-        Memo.last() += entry;
-}

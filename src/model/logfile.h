@@ -1,7 +1,6 @@
 #pragma once
-// The tournament log "Turnur.log" and the in-memory report memo.
+// The tournament log "Turnur.log".
 #include <QString>
-#include <QStringList>
 
 // Appends entries to a log file. Every line but the first one written by this writer
 // starts with a time stamp: the stamp goes before an entry that follows a finished line.
@@ -20,6 +19,3 @@ private:
 void LogToFile(int Indent, const QString& Text, bool NewLine);
 QString LogFileName();
 
-// Adds Indent spaces and Text to the memo: as a new last line, or appended to the last one
-// (dropped when the memo is empty).
-void AddToReport(int Indent, const QString& Text, QStringList& Memo, bool NewLine);

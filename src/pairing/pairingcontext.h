@@ -8,6 +8,7 @@
 class TAppHandle;
 class TDialogService;
 class TListView;
+class TPairingReport;
 
 struct TPairingContext
 {
@@ -24,7 +25,7 @@ struct TPairingContext
     int TableCount = 0;
     // Called when a round needs more tables than the header has, with the count it needs.
     std::function<void(int)> WidenTables;
-    QStringList* Report = nullptr;
+    TPairingReport* Report = nullptr;
     // Answers the new pairs' messages and takes the log.
     TAppHandle* AppHandle = nullptr;
     TDialogService* Dialogs = nullptr;

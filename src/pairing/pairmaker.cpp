@@ -2,9 +2,9 @@
 
 #include "model/dialogservice.h"
 #include "model/listview.h"
-#include "model/logfile.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/moveorder.h"
+#include "pairing/pairingreport.h"
 #include "pairing/pointgroups.h"
 #include "pairing/swisssearch.h"
 #include "pairing/tableassignment.h"
@@ -26,7 +26,7 @@ TPairMaker::TPairMaker(const TPairingContext& context) : FContext(context), FTou
 
 void TPairMaker::Report(int indent, const QString& text, bool newLine)
 {
-    AddToReport(indent, text, *FContext.Report, newLine);
+    FContext.Report->Add(indent, text, newLine);
 }
 
 void TPairMaker::MakePairs()

@@ -1,9 +1,9 @@
 #include "swisssearch.h"
 
 #include "model/listview.h"
-#include "model/logfile.h"
 #include "pairing/exclusionlist.h"
 #include "pairing/moveorder.h"
+#include "pairing/pairingreport.h"
 #include "pairing/pointgroups.h"
 
 #include <QHash>
@@ -29,7 +29,7 @@ TSwissSearch::TSwissSearch(const TContext& context)
 
 void TSwissSearch::Report(int indent, const QString& text, bool newLine)
 {
-    AddToReport(indent, text, *FContext.Report, newLine);
+    FContext.Report->Add(indent, text, newLine);
 }
 
 QString TSwissSearch::Name(int i) const

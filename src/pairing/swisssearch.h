@@ -12,6 +12,7 @@
 
 class TAppHandle;
 class TExclusionList;
+class TPairingReport;
 class TListView;
 class TMoveOrder;
 class TPair;
@@ -32,7 +33,7 @@ public:
         TAppHandle* AppHandle = nullptr;
         // Where the pairs made are appended.
         TListView* Pairs = nullptr;
-        QStringList* Report = nullptr;
+        TPairingReport* Report = nullptr;
     };
 
     explicit TSwissSearch(const TContext& context);

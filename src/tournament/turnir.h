@@ -10,6 +10,7 @@
 #include "model/roundstate.h"
 #include "model/savinglist.h"
 #include "pairing/pairingcontext.h"
+#include "pairing/pairingreport.h"
 #include "rounds/scoresystems.h"
 #include "rounds/showpairs.h"
 #include "standings/showplayers.h"
@@ -83,7 +84,7 @@ public:
 
     TTurnirSetup Setup;
     const THeaderTexts& Header() const { return FHeader; }
-    QStringList ReportPair; // the pairing report
+    TPairingReport ReportPair;
 
     // Rounds and tabs.
     int CurrentTour() const override { return FCurrentTour; }

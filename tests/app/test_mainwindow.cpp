@@ -534,7 +534,8 @@ TEST_F(MainWindowTest, ShowingMessagesDoNothingForAnyOtherWParam)
 
 TEST_F(MainWindowTest, ThePairingReportShowsInItsWindowWithSaving)
 {
-    Form.Turnir().ReportPair = QStringList({"Тур 1", "  1 - 2"});
+    Form.Turnir().ReportPair.Add(0, "Тур 1", true);
+    Form.Turnir().ReportPair.Add(2, "1 - 2", true);
     QString text;
     bool canSave = false;
     WhenShown(Form.ReportForm, [&] {

@@ -26,13 +26,3 @@ TEST(LogFile, TimeStampStartsEveryLineButTheFirst)
     EXPECT_TRUE(stamp.match(lines[2]).hasMatch());
     EXPECT_TRUE(lines[2].endsWith(": третья"));
 }
-
-TEST(LogFile, ReportMemo)
-{
-    QStringList memo;
-    AddToReport(0, "lost", memo, false); // nothing to append to
-    AddToReport(2, "Тур 1", memo, true);
-    AddToReport(0, ": 1-2", memo, false);
-    AddToReport(4, "x", memo, true);
-    EXPECT_EQ(memo, QStringList({"  Тур 1: 1-2", "    x"}));
-}

@@ -1,6 +1,5 @@
 #include "referencepairing.h"
 
-#include "model/logfile.h"
 #include "tournament/turnir.h"
 #include "pairing/exclusionlist.h"
 #include "pairing/fixedpairs.h"
@@ -11,12 +10,21 @@
 
 namespace {
 
+// The pairing report's rule on plain lines, which the skipping report cuts back.
+void AddToLines(int indent, const QString& text, QStringList& lines, bool newLine)
+{
+    if (newLine)
+        lines.append(QString(indent, ' ') + text);
+    else if (!lines.isEmpty())
+        lines.last() += QString(indent, ' ') + text;
+}
+
 class TReference
 {
 public:
     TReference(TTurnir& t, TPairMaker& maker) : T(t), Maker(maker), Tour(maker.Tour())
     {
-        Skipping = t.ReportPair;
+        Skipping = t.ReportPair.Lines();
         for (TPlayer* record : maker.ListOfPlayers())
             List.append(record->Player->GetID());
         for (TPlayer* record : maker.Standings())
@@ -39,8 +47,8 @@ public:
 
     void Report(int indent, const QString& text, bool newLine)
     {
-        AddToReport(indent, text, T.ReportPair, newLine);
-        AddToReport(indent, text, Skipping, newLine);
+        T.ReportPair.Add(indent, text, newLine);
+        AddToLines(indent, text, Skipping, newLine);
     }
 
     // The report of a search that skips every candidate whose branch fails.
@@ -61,7 +69,7 @@ private:
         Skipping.resize(before.Lines);
         if (!Skipping.isEmpty())
             Skipping.last() = before.Last;
-        AddToReport(0, reason, Skipping, newLine);
+        AddToLines(0, reason, Skipping, newLine);
     }
     bool Taking(const TPlayer* r) const { return List.contains(r->Player->GetID()) && r->Status != 1; }
 
@@ -358,9 +366,9 @@ QStringList ReferenceMakePairs(TTurnir& t)
         }
         skipping = reference.Skipping;
     } catch (const std::exception& failure) {
-        AddToReport(0, QString::fromStdString(failure.what()), t.ReportPair, true);
+        t.ReportPair.Add(0, QString::fromStdString(failure.what()), true);
         t.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
-        skipping = t.ReportPair;
+        skipping = t.ReportPair.Lines();
     }
     t.SortAndNumerate();
     return skipping;

@@ -130,13 +130,13 @@ TComparison Compare(unsigned seeds, int fewest, int most)
         EXPECT_EQ(fast.Dialogs.MessageTexts(), reference.Dialogs.MessageTexts());
         EXPECT_EQ(fast.Turnir.Setup.TableCount, reference.Turnir.Setup.TableCount);
         // The reference's report with each failed branch cut down to its skip line.
-        EXPECT_EQ(fast.Turnir.ReportPair, skipping);
+        EXPECT_EQ(fast.Turnir.ReportPair.Lines(), skipping);
         if (::testing::Test::HasFailure())
             break;
 
         ++c.Cases;
         c.Failed += !fast.Dialogs.Messages.isEmpty();
-        c.Skipped += skipping != reference.Turnir.ReportPair;
+        c.Skipped += skipping != reference.Turnir.ReportPair.Lines();
         c.Raised += fast.Turnir.Setup.TableCount != tables;
         for (const TPair* pair : fast.PairsOf(builder.Tour))
             c.Byes += pair->Status == 0 && !pair->Second;

@@ -138,7 +138,7 @@ TEST(MakePairs, FourPlayerReportIsExact)
     TPairingTournament t;
     t.AddStandings(t.AddLettered(4), 0);
     t.MakePairs(1, 0);
-    EXPECT_EQ(t.Turnir.ReportPair,
+    EXPECT_EQ(t.Turnir.ReportPair.Lines(),
               QStringList({"Новый тур: 1", " пара: 1", " A - B... подходит", "  пара: 2",
                            "  C - D... подходит", "построение пар окончено успешно",
                            "сформирована пара C - D на тур 1", "сформирована пара A - B на тур 1"}));
@@ -173,7 +173,7 @@ TEST(MakePairs, SecondByeIsRefusedAndTheNextPlayerUpTakesIt)
     t.MakePairs(2);
     EXPECT_EQ(t.Boards(2), QStringList({"D", "A-C", "B-E"}));
     // The next candidate's check goes on the line of the previous verdict.
-    EXPECT_EQ(t.Turnir.ReportPair.mid(2, 3),
+    EXPECT_EQ(t.Turnir.ReportPair.Lines().mid(2, 3),
               QStringList({" нечетное количество игроков, ищем непарного игрока:  проверяем : E...",
                            "--- не подходит проверяем : D...", " подходит"}));
 }
@@ -188,7 +188,7 @@ TEST(MakePairs, OnePlayerGetsTheByeOnlyOnce)
     t.AddStandings(p, 1, 1);
     t.MakePairs(2);
     EXPECT_TRUE(t.Boards(2).isEmpty());
-    EXPECT_EQ(t.Turnir.ReportPair.last(), "Не удалось создать пару.");
+    EXPECT_EQ(t.Turnir.ReportPair.Lines().last(), "Не удалось создать пару.");
     EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Не удалось создать пару. Проверьте условия."}));
 }
 
@@ -200,7 +200,7 @@ TEST(MakePairs, TwoPlayersWhoMetCannotBePaired)
     t.AddStandings(p, 1, 1);
     t.MakePairs(2);
     EXPECT_TRUE(t.Boards(2).isEmpty());
-    EXPECT_TRUE(t.Turnir.ReportPair.contains(" A - B... не подходит, такая пара была или запрещена"));
+    EXPECT_TRUE(t.Turnir.ReportPair.Lines().contains(" A - B... не подходит, такая пара была или запрещена"));
     EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Не удалось создать пару. Проверьте условия."}));
 }
 
@@ -341,7 +341,7 @@ TEST(MakePairs, AfterASwappedCandidateFailsTheFirstPlayerIsFirstAgain)
     // A - B would be B - A, but leaves C and D, who may not meet; A - C keeps A first, and B
     // is paired deeper down.
     EXPECT_EQ(t.Boards(3), QStringList({"A-C", "B-D"}));
-    const QStringList& report = t.Turnir.ReportPair;
+    const QStringList& report = t.Turnir.ReportPair.Lines();
     EXPECT_TRUE(report.contains(" A - B... не подходит, остальных игроков не разбить на пары"));
     EXPECT_TRUE(report.contains(" A - C... подходит"));
 }
@@ -364,7 +364,7 @@ TEST(MakePairs, HopelessCandidateIsSkippedWithItsReason)
     u.Forbid(1, q[1], q[2]);
     u.Forbid(1, q[1], q[3]);
     u.MakePairs(1);
-    EXPECT_EQ(u.Turnir.ReportPair,
+    EXPECT_EQ(u.Turnir.ReportPair.Lines(),
               QStringList({"Новый тур: 1", " пара: 1", " A - B... не подходит, такая пара была или запрещена",
                            " A - C... не подходит, остальных игроков не разбить на пары",
                            " A - D... не подходит, остальных игроков не разбить на пары",
@@ -380,7 +380,7 @@ TEST(MakePairs, ByeCandidateThatWouldStrandAPlayerIsSkipped)
     t.MakePairs(1);
     // C's bye would leave A and B, who may not meet.
     EXPECT_EQ(t.Boards(1), QStringList({"B", "A-C"}));
-    EXPECT_TRUE(t.Turnir.ReportPair.contains(
+    EXPECT_TRUE(t.Turnir.ReportPair.Lines().contains(
         "--- не подходит, остальных игроков не разбить на пары проверяем : B..."));
 }
 
@@ -410,7 +410,7 @@ TEST(MakePairs, StandingWithoutAParticipantIsAnUnexpectedFailure)
     EXPECT_TRUE(t.Boards(1).isEmpty());
     EXPECT_EQ(t.Dialogs.MessageTexts(),
               QStringList({"Непредвиденная ошибка. Смотрите отчет о создании пар"}));
-    EXPECT_TRUE(t.Turnir.ReportPair.last().startsWith("Нет участника"));
+    EXPECT_TRUE(t.Turnir.ReportPair.Lines().last().startsWith("Нет участника"));
 }
 
 TEST(MakePairs, TablesFollowTheBoardsInRoundOne)

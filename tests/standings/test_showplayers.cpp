@@ -179,13 +179,13 @@ struct TPairing
 TPairing PairRound(TTurnir& turnir)
 {
     const int round = turnir.CurrentTour();
-    const int reportFrom = int(turnir.ReportPair.size());
+    const int reportFrom = turnir.ReportPair.LineCount();
     EXPECT_TRUE(TRoundLifecycle(turnir).MakePairs()) << round;
     TPairing pairing;
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
         if (pair->Tour == round)
             pairing.Pairs.append(pair->WriteString());
-    pairing.Report = turnir.ReportPair.mid(reportFrom);
+    pairing.Report = turnir.ReportPair.Lines(reportFrom);
     return pairing;
 }
 
