@@ -115,11 +115,15 @@ public:
 
     double Longest(const QString& text) const
     {
-        const QFontMetricsF metrics(FFont);
         double widest = 0;
         for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            widest = std::max(widest, metrics.horizontalAdvance(word) / 8);
-        return std::ceil(widest) + 1;
+            widest = std::max(widest, Whole(word));
+        return widest;
+    }
+
+    double Whole(const QString& text) const
+    {
+        return std::ceil(QFontMetricsF(FFont).horizontalAdvance(text) / 8) + 1;
     }
 
 private:
@@ -218,7 +222,19 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
     // a wide spreadsheet prints, rather than squeezed into columns no text fits. Each band is
     // cut again into tables of a page's rows, each on a page of its own: word processors lay
     // out such a grid of a 500-player event many times faster than tables running over pages.
-    const std::vector<std::vector<size_t>> bands = Bands(least, RowNamingColumns(shown, lv), width);
+    const size_t naming = RowNamingColumns(shown, lv);
+    std::vector<std::vector<size_t>> bands = Bands(least, naming, width);
+    if (bands.size() > 1) {
+        // Every page of a cut table names its rows on one line each, or its rows grow too high
+        // for a page.
+        for (size_t t = 0; t < naming; ++t) {
+            double widest = words.Whole(lv.ColumnCaption(shown[t]));
+            for (int u = 0; u < lv.RowCount(); ++u)
+                widest = std::max(widest, words.Whole(text(u, shown[t])));
+            least[t] = std::max(least[t], std::min(widest + 2 * CellMargin, width / 3));
+        }
+        bands = Bands(least, naming, width);
+    }
     const int rowsPerTable =
         bands.size() == 1 ? std::max(1, lv.RowCount()) : std::max(1, int(document.TextHeight() / (1.5 * fontSize)) - 3);
     bool first = true;
