@@ -4,24 +4,42 @@
 #include <bit>
 
 TMatching::TMatching(int count)
-    : FCount(count), FWords((count + 63) / 64), FAllowed(std::size_t(count) * FWords, ~std::uint64_t(0)),
-      FPresent(FWords, 0), FMate(count, -1), FParent(count), FBase(count), FQueue(count), FInTree(count),
-      FInBlossom(count), FOnPath(count), FExposed(FWords)
+    : FCount(count), FWords((count + 63) / 64), FForbidden(count), FPresent(FWords, 0), FMate(count, -1),
+      FParent(count), FBase(count), FQueue(count), FInTree(count), FInBlossom(count), FOnPath(count),
+      FExposed(FWords)
 {
+    // Bits beyond the last vertex stay clear in every set, so that word scans never see them.
     for (int v = 0; v < count; ++v) {
         SetPresent(v, true);
         Forbid(v, v);
     }
-    // Bits beyond the last vertex stay clear so that word scans never see them.
-    if (count % 64 != 0)
-        for (int v = 0; v < count; ++v)
-            FAllowed[std::size_t(v) * FWords + FWords - 1] &= (std::uint64_t(1) << (count % 64)) - 1;
 }
 
 void TMatching::Forbid(int a, int b)
 {
-    FAllowed[std::size_t(a) * FWords + (b >> 6)] &= ~(std::uint64_t(1) << (b & 63));
-    FAllowed[std::size_t(b) * FWords + (a >> 6)] &= ~(std::uint64_t(1) << (a & 63));
+    const auto add = [](std::vector<int>& forbidden, int v) {
+        const auto at = std::lower_bound(forbidden.begin(), forbidden.end(), v);
+        if (at == forbidden.end() || *at != v)
+            forbidden.insert(at, v);
+    };
+    add(FForbidden[a], b);
+    add(FForbidden[b], a);
+}
+
+bool TMatching::Edge(int a, int b) const
+{
+    return !std::binary_search(FForbidden[a].begin(), FForbidden[a].end(), b);
+}
+
+std::uint64_t TMatching::Neighbours(int v, int k, std::uint64_t candidates) const
+{
+    if (!candidates)
+        return 0;
+    const std::vector<int>& forbidden = FForbidden[v];
+    for (auto at = std::lower_bound(forbidden.begin(), forbidden.end(), k * 64);
+         at != forbidden.end() && (*at >> 6) == k; ++at)
+        candidates &= ~(std::uint64_t(1) << (*at & 63));
+    return candidates;
 }
 
 bool TMatching::Allowed(int a, int b) const
@@ -62,7 +80,7 @@ int TMatching::Solve()
             continue;
         free[v >> 6] &= ~(std::uint64_t(1) << (v & 63));
         for (int k = 0; k < FWords; ++k) {
-            const std::uint64_t w = FAllowed[std::size_t(v) * FWords + k] & free[k];
+            const std::uint64_t w = Neighbours(v, k, free[k]);
             if (w) {
                 const int to = k * 64 + std::countr_zero(w);
                 free[k] &= ~(std::uint64_t(1) << (to & 63));
@@ -109,7 +127,7 @@ void TMatching::MarkPath(int v, int base, int child)
 int TMatching::ExposedNeighbour(int v)
 {
     for (int k = 0; k < FWords; ++k) {
-        const std::uint64_t w = FAllowed[std::size_t(v) * FWords + k] & FExposed[k];
+        const std::uint64_t w = Neighbours(v, k, FExposed[k]);
         if (w) {
             const int to = k * 64 + std::countr_zero(w);
             FParent[to] = v;
@@ -143,7 +161,7 @@ bool TMatching::Augment(int root)
         const int v = FQueue[head++];
         found = ExposedNeighbour(v);
         for (int k = 0; k < FWords && found < 0; ++k) {
-            std::uint64_t w = FAllowed[std::size_t(v) * FWords + k] & FPresent[k];
+            std::uint64_t w = Neighbours(v, k, FPresent[k]);
             while (w && found < 0) {
                 const int to = k * 64 + std::countr_zero(w);
                 w &= w - 1;

@@ -30,7 +30,9 @@ public:
     void PutBack(int a, int b = -1);
 
 private:
-    bool Edge(int a, int b) const { return (FAllowed[std::size_t(a) * FWords + (b >> 6)] >> (b & 63)) & 1; }
+    bool Edge(int a, int b) const;
+    // Word k of the candidates with the vertices v may not meet taken out.
+    std::uint64_t Neighbours(int v, int k, std::uint64_t candidates) const;
     void SetPresent(int v, bool on);
     // Grows an alternating tree from root; on reaching another unmatched vertex flips the
     // path and returns true.
@@ -43,7 +45,10 @@ private:
 
     int FCount;
     int FWords;
-    std::vector<std::uint64_t> FAllowed;
+    // Every vertex meets every other but a few (those it has met or may not meet), so the
+    // graph is kept as its complement: a sorted list a vertex, itself included. A dense
+    // matrix of 10,000 players alone took longer to clear than the whole search.
+    std::vector<std::vector<int>> FForbidden;
     std::vector<std::uint64_t> FPresent;
     std::vector<int> FMate;
     // Search state of Augment.
