@@ -17,10 +17,12 @@ TMatching::TMatching(int count)
 
 void TMatching::Forbid(int a, int b)
 {
-    const auto add = [](std::vector<int>& forbidden, int v) {
-        const auto at = std::lower_bound(forbidden.begin(), forbidden.end(), v);
-        if (at == forbidden.end() || *at != v)
-            forbidden.insert(at, v);
+    const auto add = [](TForbiddenRow& row, int v) {
+        auto at = std::lower_bound(row.begin(), row.end(), v >> 6,
+                                   [](const TForbiddenWord& word, int k) { return word.Word < k; });
+        if (at == row.end() || at->Word != v >> 6)
+            at = row.insert(at, {v >> 6, 0});
+        at->Bits |= std::uint64_t(1) << (v & 63);
     };
     add(FForbidden[a], b);
     add(FForbidden[b], a);
@@ -28,18 +30,7 @@ void TMatching::Forbid(int a, int b)
 
 bool TMatching::Edge(int a, int b) const
 {
-    return !std::binary_search(FForbidden[a].begin(), FForbidden[a].end(), b);
-}
-
-std::uint64_t TMatching::Neighbours(int v, int k, std::uint64_t candidates) const
-{
-    if (!candidates)
-        return 0;
-    const std::vector<int>& forbidden = FForbidden[v];
-    for (auto at = std::lower_bound(forbidden.begin(), forbidden.end(), k * 64);
-         at != forbidden.end() && (*at >> 6) == k; ++at)
-        candidates &= ~(std::uint64_t(1) << (*at & 63));
-    return candidates;
+    return (TNeighbours(FForbidden[a])(b >> 6, ~std::uint64_t(0)) >> (b & 63)) & 1;
 }
 
 bool TMatching::Allowed(int a, int b) const
@@ -79,8 +70,9 @@ int TMatching::Solve()
         if (!((free[v >> 6] >> (v & 63)) & 1))
             continue;
         free[v >> 6] &= ~(std::uint64_t(1) << (v & 63));
+        TNeighbours neighbours(FForbidden[v]);
         for (int k = 0; k < FWords; ++k) {
-            const std::uint64_t w = Neighbours(v, k, free[k]);
+            const std::uint64_t w = neighbours(k, free[k]);
             if (w) {
                 const int to = k * 64 + std::countr_zero(w);
                 free[k] &= ~(std::uint64_t(1) << (to & 63));
@@ -126,8 +118,9 @@ void TMatching::MarkPath(int v, int base, int child)
 
 int TMatching::ExposedNeighbour(int v)
 {
+    TNeighbours neighbours(FForbidden[v]);
     for (int k = 0; k < FWords; ++k) {
-        const std::uint64_t w = Neighbours(v, k, FExposed[k]);
+        const std::uint64_t w = neighbours(k, FExposed[k]);
         if (w) {
             const int to = k * 64 + std::countr_zero(w);
             FParent[to] = v;
@@ -160,8 +153,9 @@ bool TMatching::Augment(int root)
     while (head < tail && found < 0) {
         const int v = FQueue[head++];
         found = ExposedNeighbour(v);
+        TNeighbours neighbours(FForbidden[v]);
         for (int k = 0; k < FWords && found < 0; ++k) {
-            std::uint64_t w = Neighbours(v, k, FPresent[k]);
+            std::uint64_t w = neighbours(k, FPresent[k]);
             while (w && found < 0) {
                 const int to = k * 64 + std::countr_zero(w);
                 w &= w - 1;

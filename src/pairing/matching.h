@@ -30,9 +30,31 @@ public:
     void PutBack(int a, int b = -1);
 
 private:
+    // The words of a vertex's row that hold a vertex it may not meet, in word order.
+    struct TForbiddenWord
+    {
+        int Word;
+        std::uint64_t Bits;
+    };
+    using TForbiddenRow = std::vector<TForbiddenWord>;
+    // Walks a row word by word in rising order, as a dense row would be read.
+    class TNeighbours
+    {
+    public:
+        explicit TNeighbours(const TForbiddenRow& row) : FAt(row.begin()), FEnd(row.end()) {}
+        // Word k of the candidates without the vertices the row may not meet.
+        std::uint64_t operator()(int k, std::uint64_t candidates)
+        {
+            while (FAt != FEnd && FAt->Word < k)
+                ++FAt;
+            return FAt != FEnd && FAt->Word == k ? candidates & ~FAt->Bits : candidates;
+        }
+
+    private:
+        TForbiddenRow::const_iterator FAt, FEnd;
+    };
+
     bool Edge(int a, int b) const;
-    // Word k of the candidates with the vertices v may not meet taken out.
-    std::uint64_t Neighbours(int v, int k, std::uint64_t candidates) const;
     void SetPresent(int v, bool on);
     // Grows an alternating tree from root; on reaching another unmatched vertex flips the
     // path and returns true.
@@ -46,9 +68,10 @@ private:
     int FCount;
     int FWords;
     // Every vertex meets every other but a few (those it has met or may not meet), so the
-    // graph is kept as its complement: a sorted list a vertex, itself included. A dense
-    // matrix of 10,000 players alone took longer to clear than the whole search.
-    std::vector<std::vector<int>> FForbidden;
+    // graph is kept as its complement, a row a vertex (itself included) holding only the
+    // words with a bit set. A dense matrix of 10,000 players took longer to clear than the
+    // whole search.
+    std::vector<TForbiddenRow> FForbidden;
     std::vector<std::uint64_t> FPresent;
     std::vector<int> FMate;
     // Search state of Augment.
