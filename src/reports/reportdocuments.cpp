@@ -103,7 +103,7 @@ bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& di
 
 namespace {
 
-// Widths in points of the longest words of texts at one size.
+// Widths in points of texts at one size: a whole text, or its longest word.
 class TWordWidths
 {
 public:

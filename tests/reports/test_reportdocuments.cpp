@@ -1,3 +1,4 @@
+#include "reports/bitmap.h"
 #include "reports/docxdocument.h"
 #include "reports/reportdocuments.h"
 #include "support/documenttools.h"
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -286,7 +288,8 @@ TEST_F(ReportDocuments, WordTableTooWideForThePageIsCutIntoBandsThatRepeatTheNam
 {
     // A 60-player grid squeezed into one page width gave columns of one point, one digit a line.
     QStringList captions{"№", "ФИО"};
-    std::vector<int> widths{20, 100};
+    // The names get little more of the width than the results: they must still show on one line.
+    std::vector<int> widths{20, 24};
     for (int c = 1; c <= 60; ++c) {
         captions.append(QString::number(c));
         widths.push_back(20);
@@ -305,6 +308,9 @@ TEST_F(ReportDocuments, WordTableTooWideForThePageIsCutIntoBandsThatRepeatTheNam
     WordTable(document, *lv, false);
     // Bands of columns, each cut into tables of a page's rows.
     ASSERT_GT(document.TableCount(), 2);
+    QFont font = SurfaceFont(9);
+    font.setPixelSize(72); // eighths of a point, as the table measures
+    const double longestName = QFontMetricsF(font).horizontalAdvance("Участник 60") / 8;
     QStringList columns;
     int shownRows = 0, bands = 0;
     for (int i = 0; i < document.TableCount(); ++i) {
@@ -323,6 +329,7 @@ TEST_F(ReportDocuments, WordTableTooWideForThePageIsCutIntoBandsThatRepeatTheNam
             }
         }
         EXPECT_NEAR(total, document.TextWidth(), table.CellCount(1));
+        EXPECT_GT(table.Cell(1, 2).Width, longestName) << i;
         if (table.Cell(2, 2).Text == "Участник 1") {
             ++bands;
             for (int c = 3; c <= table.CellCount(1); ++c)
