@@ -60,17 +60,6 @@ std::unique_ptr<TTurnir> Loaded(benchmark::State& state)
     return turnir;
 }
 
-// Round 10 shown with its pairs made and every result entered, ready to close.
-bool PairedAndPlayed(TTurnir& turnir, std::mt19937& random)
-{
-    TRoundLifecycle rounds(turnir);
-    rounds.SetTour(turnir.CurrentTour() - 1);
-    if (!rounds.MakePairs())
-        return false;
-    rounds.TestScores(TTestMode::Random, random);
-    return true;
-}
-
 void BM_PairRound10(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -94,7 +83,7 @@ void BM_CloseRound10(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TTurnir> turnir = Loaded(state);
-        if (!PairedAndPlayed(*turnir, random))
+        if (!PairDemoRound(*turnir, random))
             state.SkipWithError("round 10 was not paired");
         state.ResumeTiming();
         const bool closed = TRoundLifecycle(*turnir).CloseTour();

@@ -68,14 +68,19 @@ bool SetUpDemo(TTurnir& turnir, const TDemoOptions& options)
     return true;
 }
 
-bool PlayDemoRound(TTurnir& turnir, std::mt19937& random)
+bool PairDemoRound(TTurnir& turnir, std::mt19937& random)
 {
     TRoundLifecycle rounds(turnir);
     rounds.SetTour(turnir.CurrentTour() - 1);
     if (!rounds.MakePairs())
         return false;
     rounds.TestScores(TTestMode::Random, random);
-    return rounds.CloseTour();
+    return true;
+}
+
+bool PlayDemoRound(TTurnir& turnir, std::mt19937& random)
+{
+    return PairDemoRound(turnir, random) && TRoundLifecycle(turnir).CloseTour();
 }
 
 bool PlayDemo(TTurnir& turnir, std::mt19937& random, const std::function<void(int round)>& progress)

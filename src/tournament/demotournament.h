@@ -20,8 +20,10 @@ struct TDemoOptions
 // Header, type, scoring system and participants of a new demo tournament. False when the
 // scoring system is unknown.
 bool SetUpDemo(TTurnir& turnir, const TDemoOptions& options);
-// Pairs the current round, gives every game a random result and closes it. False when the
-// round cannot be paired.
+// Pairs the current round and gives every game a random result, leaving it to be closed.
+// False when the round cannot be paired.
+bool PairDemoRound(TTurnir& turnir, std::mt19937& random);
+// The same, and closes the round.
 bool PlayDemoRound(TTurnir& turnir, std::mt19937& random);
 // Starts the set-up tournament and plays every round; false when a round failed. Progress,
 // when given, hears of every round played.
