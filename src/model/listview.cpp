@@ -5,6 +5,22 @@
 #include <cmath>
 
 namespace {
+
+// Keeps the rows whose record passes, in their order, and tells of every other row that it goes.
+template <class TRows, class TKeep>
+void KeepRows(TRows& rows, const TListView::TRowDeleted& deleted, TKeep keep)
+{
+    TRows kept;
+    kept.reserve(rows.size());
+    for (auto& row : rows) {
+        if (keep(row.Data))
+            kept.push_back(std::move(row));
+        else if (deleted)
+            deleted(row.Data);
+    }
+    rows = std::move(kept);
+}
+
 constexpr int DefaultColumnWidth = 50;
 }
 
@@ -102,15 +118,7 @@ void TListView::RemoveWhere(const TFilter& doomed)
     const QSet<const TBaseClass*> gone(removed.begin(), removed.end());
     BeginUpdate();
     // Rows go first, as RemoveData deletes a record's row before freeing it.
-    std::vector<TRow> kept;
-    kept.reserve(FRows.size());
-    for (TRow& row : FRows) {
-        if (!gone.contains(row.Data))
-            kept.push_back(std::move(row));
-        else if (OnDeletion)
-            OnDeletion(row.Data);
-    }
-    FRows = std::move(kept);
+    KeepRows(FRows, OnDeletion, [&gone](const TBaseClass* data) { return !gone.contains(data); });
     std::erase_if(FItems, [&gone](const std::unique_ptr<TBaseClass>& item) { return gone.contains(item.get()); });
     Touch();
     EndUpdate();
@@ -148,18 +156,10 @@ void TListView::CheckFilter()
     // The same as checking record by record in collection order, in one pass: rows that
     // still pass keep their places, records that newly pass follow in collection order.
     BeginUpdate();
+    KeepRows(FRows, OnDeletion, [this](const TBaseClass* data) { return !ItemFilter || ItemFilter(data); });
     QSet<const TBaseClass*> shown;
-    std::vector<TRow> kept;
-    kept.reserve(FRows.size());
-    for (TRow& row : FRows) {
-        if (!ItemFilter || ItemFilter(row.Data)) {
-            shown.insert(row.Data);
-            kept.push_back(std::move(row));
-        } else if (OnDeletion) {
-            OnDeletion(row.Data);
-        }
-    }
-    FRows = std::move(kept);
+    for (const TRow& row : FRows)
+        shown.insert(row.Data);
     for (const auto& item : FItems)
         if (!shown.contains(item.get()) && (!ItemFilter || ItemFilter(item.get())))
             FRows.push_back(TRow{item.get(), CaptionOf(item.get()), {}, false});
