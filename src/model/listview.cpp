@@ -74,9 +74,7 @@ int TListView::AddData(std::unique_ptr<TBaseClass> AData)
     // A new record has no row yet: checking the filter only decides whether it gets one.
     if (ItemFilter && !ItemFilter(data))
         return -1;
-    FRows.push_back(TRow{data, CaptionOf(data), {}, false});
-    if (OnData)
-        FillRow(FRows.back());
+    FRows.emplace_back(data);
     // A row added at the end keeps the index valid: loading interleaves adds with lookups.
     const bool indexValid = !FIndexStale;
     Touch();
@@ -145,7 +143,7 @@ void TListView::CheckItemFilter(TBaseClass* AData)
     const bool passes = !ItemFilter || ItemFilter(AData);
     const int row = RowIndexOf(AData);
     if (passes && row < 0)
-        FRows.push_back(TRow{AData, CaptionOf(AData), {}, false});
+        FRows.emplace_back(AData);
     else if (ItemFilter && !passes && row >= 0)
         DeleteRow(row);
     Touch();
@@ -162,22 +160,27 @@ void TListView::CheckFilter()
         shown.insert(row.Data);
     for (const auto& item : FItems)
         if (!shown.contains(item.get()) && (!ItemFilter || ItemFilter(item.get())))
-            FRows.push_back(TRow{item.get(), CaptionOf(item.get()), {}, false});
+            FRows.emplace_back(item.get());
     Touch();
     EndUpdate();
 }
 
-void TListView::FillRow(TRow& row)
+const TListView::TRow& TListView::FilledRow(int row) const
 {
-    row.Caption = CaptionOf(row.Data);
-    row.SubItems = OnData ? OnData(row.Data) : QStringList();
+    const TRow& r = FRows[row];
+    if (!r.Filled) {
+        r.Caption = CaptionOf(r.Data);
+        r.SubItems = OnData ? OnData(r.Data) : QStringList();
+        r.Filled = true;
+    }
+    return r;
 }
 
 void TListView::RefreshItems()
 {
     BeginUpdate();
     for (TRow& row : FRows)
-        FillRow(row);
+        row.Filled = false;
     Touch();
     EndUpdate();
 }
@@ -248,7 +251,7 @@ int TListView::IndexOfData(const TBaseClass* AData) const
 int TListView::IndexOfCaption(const QString& Caption) const
 {
     for (int i = 0; i < RowCount(); ++i)
-        if (FRows[i].Caption == Caption)
+        if (FilledRow(i).Caption == Caption)
             return i;
     return -1;
 }
@@ -293,7 +296,7 @@ void TListView::SetColumnWidth(int column, int width)
 
 QString TListView::RowText(int row, int column) const
 {
-    const TRow& r = FRows[row];
+    const TRow& r = FilledRow(row);
     if (column == 0)
         return r.Caption;
     return column - 1 < r.SubItems.size() ? r.SubItems[column - 1] : QString();

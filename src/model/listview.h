@@ -118,14 +118,18 @@ signals:
     void ColumnsChanged();
 
 private:
+    // A row's texts are made when first read, not when the rows are refreshed: a refresh of
+    // thousands of rows of which a view shows a screenful must not format every one.
     struct TRow
     {
+        explicit TRow(TBaseClass* data) : Data(data) {}
         TBaseClass* Data = nullptr;
-        QString Caption;
-        QStringList SubItems;
         bool Checked = false;
+        mutable bool Filled = false;
+        mutable QString Caption;
+        mutable QStringList SubItems;
     };
-    void FillRow(TRow& row);
+    const TRow& FilledRow(int row) const;
     QString CaptionOf(const TBaseClass* data) const { return OnCaption ? OnCaption(data) : data->GetID(); }
     int RowIndexOf(const TBaseClass* AData) const;
     void DeleteRow(int row);

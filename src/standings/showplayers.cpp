@@ -58,7 +58,7 @@ TShowPlayers::TShowPlayers(QObject* parent)
     OnCompare = [this](const TBaseClass* a, const TBaseClass* b) {
         const auto* pa = static_cast<const TPlayer*>(a);
         const auto* pb = static_cast<const TPlayer*>(b);
-        const int c = PlayersCompare ? PlayersCompare(pa, pb) : 0;
+        const int c = FCompare ? FCompare(pa, pb) : 0;
         return c != 0 ? c : TieOrder(pa, pb);
     };
 }
@@ -86,11 +86,18 @@ int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b) const
 
 void TShowPlayers::Sort()
 {
+    // Only the rows are sorted: the records of other rounds, most of the collection, need no
+    // place in the index.
     FCollectionIndex.clear();
-    FCollectionIndex.reserve(Count());
+    FCollectionIndex.reserve(RowCount());
+    for (int row = 0; row < RowCount(); ++row)
+        FCollectionIndex.insert(Row(row), -1);
     for (int i = 0; i < Count(); ++i)
-        FCollectionIndex.insert(Item(i), i);
+        if (const auto found = FCollectionIndex.find(Item(i)); found != FCollectionIndex.end())
+            *found = i;
+    FCompare = MakePlayersCompare ? MakePlayersCompare() : nullptr;
     TListView::Sort();
+    FCompare = nullptr;
     FCollectionIndex.clear();
 }
 

@@ -16,7 +16,10 @@ public:
     // tie. Ties are ordered by the records' last places (records never numbered after the
     // numbered ones), then by collection order, so the order of tied records depends only
     // on what a tournament file keeps.
-    std::function<int(const TPlayer*, const TPlayer*)> PlayersCompare;
+    using TPlayersCompare = std::function<int(const TPlayer*, const TPlayer*)>;
+    // Made once a sort: what the comparison reads of the settings is read once, not once a
+    // comparison.
+    std::function<TPlayersCompare()> MakePlayersCompare;
     void Sort() override;
 
     // Gives the shown records the places 1, 2, … from the top, as their Ranking and caption.
@@ -45,5 +48,7 @@ private:
     void ApplyInitialWidths();
     int TieOrder(const TPlayer* a, const TPlayer* b) const;
 
-    QHash<const TBaseClass*, int> FCollectionIndex; // valid while sorting
+    // Valid while sorting.
+    TPlayersCompare FCompare;
+    QHash<const TBaseClass*, int> FCollectionIndex; // of the rows' records
 };

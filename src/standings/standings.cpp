@@ -19,7 +19,7 @@ TStandings::TStandings(TShowPlayers& standings, TShowPairs& pairs, const TScoreS
 {
     TShowPlayers& list = FList;
     list.ItemFilter = [this](const TBaseClass* record) { return PlayersFilter(record); };
-    list.PlayersCompare = [this](const TPlayer* a, const TPlayer* b) { return PlayersCompare(a, b); };
+    list.MakePlayersCompare = [this] { return PlayersCompare(); };
 }
 
 bool TStandings::PlayersFilter(const TBaseClass* record) const
@@ -27,14 +27,15 @@ bool TStandings::PlayersFilter(const TBaseClass* record) const
     return static_cast<const TPlayer*>(record)->Tour == FShownTour;
 }
 
-int TStandings::PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const
+std::function<int(const TPlayer*, const TPlayer*)> TStandings::PlayersCompare() const
 {
-    const TScoreSystems& score = FScore;
     // The flag keeps the start's order before the first round. A one-round tournament stays
     // in round 1 after it is closed: its final standings are sorted all the same.
-    const bool keepOrder = FRounds.CurrentTour() <= 1 && score.GetSortedOnFirstTour() == 1 &&
-                           Item1->Tour == 0 && Item2->Tour == 0;
-    return ::PlayersCompare(Item1, Item2, score.ActivePriorities(), keepOrder);
+    const bool startKeepsOrder = FRounds.CurrentTour() <= 1 && FScore.GetSortedOnFirstTour() == 1;
+    return [startKeepsOrder, priorities = FScore.ActivePriorities()](const TPlayer* Item1, const TPlayer* Item2) {
+        const bool keepOrder = startKeepsOrder && Item1->Tour == 0 && Item2->Tour == 0;
+        return ::PlayersCompare(Item1, Item2, priorities, keepOrder);
+    };
 }
 
 void TStandings::SortAndNumerate()

@@ -5,6 +5,7 @@
 #include "standings/evaluation.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class TBaseClass;
@@ -28,9 +29,9 @@ public:
 
     // Shown: the records of the round whose standings are shown.
     bool PlayersFilter(const TBaseClass* record) const;
-    // Under the priority list; before the second round, with "Не применять к первому туру"
-    // set, the records of the start are tied and keep their order.
-    int PlayersCompare(const TPlayer* Item1, const TPlayer* Item2) const;
+    // Under the priority list as it stands now; before the second round, with "Не применять к
+    // первому туру" set, the records of the start are tied and keep their order.
+    std::function<int(const TPlayer*, const TPlayer*)> PlayersCompare() const;
 
     // Shows the standings of the selected tab, sorted and numbered.
     void SortAndNumerate();

@@ -206,7 +206,7 @@ void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
         FTurnir.StandingsOps().SortAndNumerate(n);
     }
     standings.EndUpdate();
-    FTurnir.SortAndNumerate();
+    FTurnir.StandingsOps().SortAndNumerate();
 }
 
 QString TRoundLifecycle::CancelQuestion() const

@@ -208,7 +208,12 @@ void TTurnir::MakePairs()
         return;
     TourFinished.Value = 0;
     TPairMaker(PairingContext()).MakePairs();
-    SortAndNumerate();
+    // The pairing sorted the standings of the round before and leaves them as they are: when
+    // they are the ones shown, only the new pairs need showing.
+    if (FTabIndex == FCurrentTour - 1)
+        FPairs.RefreshAll();
+    else
+        FStandingsOps.SortAndNumerate();
 }
 
 TPairingContext TTurnir::PairingContext()
@@ -225,12 +230,6 @@ TPairingContext TTurnir::PairingContext()
             &ReportPair,
             this,
             FDialogs};
-}
-
-void TTurnir::SortAndNumerate()
-{
-    FStandingsOps.SortAndNumerate();
-    FPairs.RefreshAll();
 }
 
 void TTurnir::SetTableCount(int n)

@@ -134,8 +134,6 @@ public:
     // What pairing the current round takes, with the standings of the round before shown in
     // their order.
     TPairingContext PairingContext();
-    // Re-sorts and renumbers the standings and refreshes the pairs.
-    void SortAndNumerate();
     // The table count of the header, its stored value and the header text.
     void SetTableCount(int n);
 

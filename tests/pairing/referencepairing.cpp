@@ -370,6 +370,6 @@ QStringList ReferenceMakePairs(TTurnir& t)
         t.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
         skipping = t.ReportPair.Lines();
     }
-    t.SortAndNumerate();
+    t.StandingsOps().SortAndNumerate();
     return skipping;
 }
