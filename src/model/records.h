@@ -136,7 +136,8 @@ public:
     QString sPoints1() const;
     QString sPoints2() const;
     QString MatchStatus() const;
-    bool Filled() const { return !MatchStatus().isEmpty(); }
+    // MatchStatus is not empty; without making its text, as the tiebreaks ask it of every pair.
+    bool Filled() const { return Status == 1 || HasResult(); }
     // The result index names a result of the current result list: an index the list does not
     // hold (the system was switched to a shorter one) is no result.
     bool HasResult() const;

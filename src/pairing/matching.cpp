@@ -3,34 +3,48 @@
 #include <algorithm>
 #include <bit>
 
-TMatching::TMatching(int count)
-    : FCount(count), FWords((count + 63) / 64), FForbidden(count), FPresent(FWords, 0), FMate(count, -1),
+TMatching::TMatching(int count, const std::vector<std::pair<int, int>>& forbidden)
+    : FCount(count), FWords((count + 63) / 64), FRowStart(count + 1, 0), FPresent(FWords, 0), FMate(count, -1),
       FParent(count), FBase(count), FQueue(count), FInTree(count), FInBlossom(count), FOnPath(count),
       FExposed(FWords)
 {
     // Bits beyond the last vertex stay clear in every set, so that word scans never see them.
-    for (int v = 0; v < count; ++v) {
+    for (int v = 0; v < count; ++v)
         SetPresent(v, true);
-        Forbid(v, v);
+    // The rows are laid out by counting: every vertex's row holds itself and both ends of its
+    // forbidden pairs.
+    std::vector<int> columnStart(count + 1, 1);
+    columnStart[0] = 0;
+    for (const auto& [a, b] : forbidden) {
+        ++columnStart[a + 1];
+        ++columnStart[b + 1];
     }
-}
-
-void TMatching::Forbid(int a, int b)
-{
-    const auto add = [](TForbiddenRow& row, int v) {
-        auto at = std::lower_bound(row.begin(), row.end(), v >> 6,
-                                   [](const TForbiddenWord& word, int k) { return word.Word < k; });
-        if (at == row.end() || at->Word != v >> 6)
-            at = row.insert(at, {v >> 6, 0});
-        at->Bits |= std::uint64_t(1) << (v & 63);
-    };
-    add(FForbidden[a], b);
-    add(FForbidden[b], a);
+    for (int v = 0; v < count; ++v)
+        columnStart[v + 1] += columnStart[v];
+    std::vector<int> columns(columnStart[count]);
+    std::vector<int> next(columnStart.begin(), columnStart.end() - 1);
+    for (int v = 0; v < count; ++v)
+        columns[next[v]++] = v;
+    for (const auto& [a, b] : forbidden) {
+        columns[next[a]++] = b;
+        columns[next[b]++] = a;
+    }
+    FForbidden.reserve(columns.size());
+    for (int v = 0; v < count; ++v) {
+        const auto begin = columns.begin() + columnStart[v], end = columns.begin() + columnStart[v + 1];
+        std::sort(begin, end);
+        for (auto c = begin; c != end; ++c) {
+            if (FForbidden.size() == std::size_t(FRowStart[v]) || FForbidden.back().Word != *c >> 6)
+                FForbidden.push_back({*c >> 6, 0});
+            FForbidden.back().Bits |= std::uint64_t(1) << (*c & 63);
+        }
+        FRowStart[v + 1] = int(FForbidden.size());
+    }
 }
 
 bool TMatching::Edge(int a, int b) const
 {
-    return (TNeighbours(FForbidden[a])(b >> 6, ~std::uint64_t(0)) >> (b & 63)) & 1;
+    return (TNeighbours(*this, a)(b >> 6, ~std::uint64_t(0)) >> (b & 63)) & 1;
 }
 
 bool TMatching::Allowed(int a, int b) const
@@ -70,7 +84,7 @@ int TMatching::Solve()
         if (!((free[v >> 6] >> (v & 63)) & 1))
             continue;
         free[v >> 6] &= ~(std::uint64_t(1) << (v & 63));
-        TNeighbours neighbours(FForbidden[v]);
+        TNeighbours neighbours(*this, v);
         for (int k = 0; k < FWords; ++k) {
             const std::uint64_t w = neighbours(k, free[k]);
             if (w) {
@@ -118,7 +132,7 @@ void TMatching::MarkPath(int v, int base, int child)
 
 int TMatching::ExposedNeighbour(int v)
 {
-    TNeighbours neighbours(FForbidden[v]);
+    TNeighbours neighbours(*this, v);
     for (int k = 0; k < FWords; ++k) {
         const std::uint64_t w = neighbours(k, FExposed[k]);
         if (w) {
@@ -153,7 +167,7 @@ bool TMatching::Augment(int root)
     while (head < tail && found < 0) {
         const int v = FQueue[head++];
         found = ExposedNeighbour(v);
-        TNeighbours neighbours(FForbidden[v]);
+        TNeighbours neighbours(*this, v);
         for (int k = 0; k < FWords && found < 0; ++k) {
             std::uint64_t w = neighbours(k, FPresent[k]);
             while (w && found < 0) {

@@ -3,16 +3,17 @@
 // pairing search takes vertices out and puts them back. It answers the one question that lets
 // the search skip a hopeless branch: can the players left all be paired?
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TMatching
 {
 public:
-    // Vertices 0 .. count-1, every two of them joined, all present, none matched.
-    explicit TMatching(int count);
+    // Vertices 0 .. count-1, every two of them joined but the forbidden pairs, all present,
+    // none matched.
+    explicit TMatching(int count, const std::vector<std::pair<int, int>>& forbidden = {});
 
     int Count() const { return FCount; }
-    void Forbid(int a, int b);
     bool Allowed(int a, int b) const;
     bool Present(int v) const { return (FPresent[v >> 6] >> (v & 63)) & 1; }
     int Mate(int v) const { return FMate[v]; }
@@ -36,12 +37,14 @@ private:
         int Word;
         std::uint64_t Bits;
     };
-    using TForbiddenRow = std::vector<TForbiddenWord>;
     // Walks a row word by word in rising order, as a dense row would be read.
     class TNeighbours
     {
     public:
-        explicit TNeighbours(const TForbiddenRow& row) : FAt(row.begin()), FEnd(row.end()) {}
+        TNeighbours(const TMatching& m, int v)
+            : FAt(m.FForbidden.data() + m.FRowStart[v]), FEnd(m.FForbidden.data() + m.FRowStart[v + 1])
+        {
+        }
         // Word k of the candidates without the vertices the row may not meet.
         std::uint64_t operator()(int k, std::uint64_t candidates)
         {
@@ -51,7 +54,7 @@ private:
         }
 
     private:
-        TForbiddenRow::const_iterator FAt, FEnd;
+        const TForbiddenWord *FAt, *FEnd;
     };
 
     bool Edge(int a, int b) const;
@@ -70,8 +73,9 @@ private:
     // Every vertex meets every other but a few (those it has met or may not meet), so the
     // graph is kept as its complement, a row a vertex (itself included) holding only the
     // words with a bit set. A dense matrix of 10,000 players took longer to clear than the
-    // whole search.
-    std::vector<TForbiddenRow> FForbidden;
+    // whole search. The rows lie one after another: row v is FRowStart[v] .. FRowStart[v + 1].
+    std::vector<TForbiddenWord> FForbidden;
+    std::vector<int> FRowStart;
     std::vector<std::uint64_t> FPresent;
     std::vector<int> FMate;
     // Search state of Augment.

@@ -51,7 +51,7 @@ void TPairMaker::MakePairs()
 void TPairMaker::Start()
 {
     Report(0, "Новый тур: " + QString::number(FTour), true);
-    FExclusions.AddCodes(GetPairsByTour(*FContext.Pairs, 0, FTour));
+    FExclusions.AddActivePairs(*FContext.Pairs);
     FExclusions.AddCodes(TFixedPairs(*FContext.ProhibitPairs, *FContext.ForcedPairs, FContext.AppHandle)
                              .GetUniquePair(FTour));
     FPairNum = 1;

@@ -6,24 +6,35 @@
 #include "pairing/pairingreport.h"
 #include "pairing/pointgroups.h"
 
-#include <QHash>
+#include "model/groupindex.h"
+
+namespace {
+
+// The places in the list of every two players who may not meet.
+std::vector<std::pair<int, int>> ForbiddenPlaces(const std::vector<TPlayer*>& players,
+                                                 const TExclusionList& exclusions)
+{
+    TGroupIndex<int, int> places;
+    for (int i = 0; i < int(players.size()); ++i)
+        places.Add(players[i]->Player->CatalogNumber, i);
+    places.Build();
+    std::vector<std::pair<int, int>> forbidden;
+    exclusions.ForEach([&](int low, int high) {
+        for (int i : places.Of(low))
+            for (int j : places.Of(high))
+                if (i != j)
+                    forbidden.emplace_back(i, j);
+    });
+    return forbidden;
+}
+
+} // namespace
 
 TSwissSearch::TSwissSearch(const TContext& context)
     : FContext(context), FPlayers(*context.Players), FRemaining(FPlayers.size(), 1),
-      FRemainingCount(int(FPlayers.size())), FMatching(int(FPlayers.size()))
+      FRemainingCount(int(FPlayers.size())),
+      FMatching(int(FPlayers.size()), ForbiddenPlaces(FPlayers, *context.Exclusions))
 {
-    QHash<int, std::vector<int>> places;
-    for (int i = 0; i < int(FPlayers.size()); ++i)
-        places[FPlayers[i]->Player->CatalogNumber].push_back(i);
-    FContext.Exclusions->ForEach([&](int low, int high) {
-        const auto a = places.constFind(low), b = places.constFind(high);
-        if (a == places.cend() || b == places.cend())
-            return;
-        for (int i : *a)
-            for (int j : *b)
-                if (i != j)
-                    FMatching.Forbid(i, j);
-    });
     FHopeless = FMatching.Solve() > FRemainingCount % 2;
 }
 

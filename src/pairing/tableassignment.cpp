@@ -92,23 +92,11 @@ std::vector<TPair*> SeatingOrder(const std::vector<TPair*>& forced, const std::v
     return sequence;
 }
 
-TTableAssignment::TTableAssignment(const TListView& pairs)
-{
-    for (const TPair* pair : TRecords<TPair>(pairs)) {
-        if (pair->First)
-            FPairsOf[pair->First->CatalogNumber].push_back(pair);
-        if (pair->Second && (!pair->First || pair->Second->CatalogNumber != pair->First->CatalogNumber))
-            FPairsOf[pair->Second->CatalogNumber].push_back(pair);
-    }
-}
+TTableAssignment::TTableAssignment(const TListView& pairs) : FPairsOf(PairsByPlayer(pairs)) {}
 
-const std::vector<const TPair*>& TTableAssignment::PairsOf(const TBrik* player) const
+std::span<const TPair* const> TTableAssignment::PairsOf(const TBrik* player) const
 {
-    static const std::vector<const TPair*> none;
-    if (!player)
-        return none;
-    const auto it = FPairsOf.constFind(player->CatalogNumber);
-    return it == FPairsOf.cend() ? none : *it;
+    return player ? FPairsOf.Of(player->CatalogNumber) : std::span<const TPair* const>();
 }
 
 template <class F> void TTableAssignment::ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const

@@ -1,7 +1,8 @@
 #pragma once
 // Seating the pairs of a round: blocks of at most eight pairs, each with its own range of
 // consecutive tables, matched to the tables that their players have used least.
-#include <QHash>
+#include "model/pairsbyplayer.h"
+
 #include <functional>
 #include <vector>
 
@@ -49,9 +50,9 @@ public:
                       const TBlockSolver& solver = SearchTableAssignment) const;
 
 private:
-    const std::vector<const TPair*>& PairsOf(const TBrik* player) const;
+    std::span<const TPair* const> PairsOf(const TBrik* player) const;
     // Every pair that contains either player, once.
     template <class F> void ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const;
 
-    QHash<int, std::vector<const TPair*>> FPairsOf;
+    TPairsByPlayer FPairsOf;
 };

@@ -5,32 +5,45 @@
 #include "standings/rating.h"
 #include "standings/showplayers.h"
 
-TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score)
-    : FScore(score)
+namespace {
+
+// GetSopernik by start number rather than by its text, which is the same: formatting the
+// numbers of every pair of every player was most of evaluating a large round.
+const TBrik* OpponentOf(const TPair& pair, const TBrik* player)
 {
-    // ContainedPlayer compares start numbers as text; equal numbers are equal texts.
-    for (const TPair* pair : TRecords<TPair>(pairs)) {
-        if (pair->First)
-            FPairsOf[pair->First->CatalogNumber].push_back(pair);
-        if (pair->Second && !(pair->First && pair->First->CatalogNumber == pair->Second->CatalogNumber))
-            FPairsOf[pair->Second->CatalogNumber].push_back(pair);
-    }
-    for (TPlayer* record : TRecords<TPlayer>(standings))
-        if (!FRecords.contains({record->Player, record->Tour}))
-            FRecords.insert({record->Player, record->Tour}, record);
+    if (!player)
+        return nullptr;
+    if (pair.First && pair.First->CatalogNumber == player->CatalogNumber)
+        return pair.Second;
+    if (pair.Second && pair.Second->CatalogNumber == player->CatalogNumber)
+        return pair.First;
+    return nullptr;
 }
 
-TPlayer* TEvaluation::RecordOf(const TBrik* participant, int tour) const
+} // namespace
+
+TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score)
+    : FScore(score), FPairsOf(PairsByPlayer(pairs))
 {
-    return FRecords.value({participant, tour}, nullptr);
+    FRecords.Reserve(std::size_t(standings.Count()));
+    for (const TPlayer* record : TRecords<TPlayer>(standings))
+        FRecords.Add(record->Player, {record->Tour, record->Points()});
+    FRecords.Build();
+}
+
+const double* TEvaluation::PointsOf(const TBrik* participant, int tour) const
+{
+    for (const TRecordPoints& record : FRecords.Of(participant))
+        if (record.Tour == tour)
+            return &record.Points;
+    return nullptr;
 }
 
 void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR) const
 {
     const TBrik* P = APlayer.Player;
-    const QString number = P ? P->GetID() : QString();
     const bool isFirst = P && Pair.First && Pair.First->CatalogNumber == P->CatalogNumber;
-    const TBrik* O = Pair.GetSopernik(number);
+    const TBrik* O = OpponentOf(Pair, P);
     PR.FIO = O ? O->FIO : QStringLiteral("<свободный>");
     PR.Res = QStringLiteral("<отсутствует>");
     PR.Rating = 0;
@@ -45,14 +58,14 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     double c = 0;
     PR.DS = 0;
     PR.Tour = Pair.Tour;
-    const TPlayer* R = nullptr;
+    const double* opponentPoints = nullptr;
     if (PR.Active && Pair.NeedTable()) {
         PR.Rating = O ? O->Rating : 0;
-        R = RecordOf(O, APlayer.Tour);
+        opponentPoints = PointsOf(O, APlayer.Tour);
         PR.DS = isFirst ? Pair.ResultDiffSet() : -Pair.ResultDiffSet();
         c = isFirst ? Pair.CoeffA() : Pair.CoeffB();
     }
-    PR.OpponentPoints = R ? R->Points() : 0;
+    PR.OpponentPoints = opponentPoints ? *opponentPoints : 0;
     PR.KB = PR.OpponentPoints;
     PR.ZB = PR.OpponentPoints * c;
 }
@@ -65,28 +78,28 @@ void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
     TRatingSums sums;
     TBrik* participant = APlayer.Player;
     if (participant) {
-        for (const TPair* pair : FPairsOf.value(participant->CatalogNumber)) {
+        for (const TPair* pair : FPairsOf.Of(participant->CatalogNumber)) {
             if (!pair->Filled())
                 continue;
-            auto line = std::make_unique<TPlayerRep>();
-            CalculatePlayer(*pair, APlayer, *line);
+            TPlayerRep line;
+            CalculatePlayer(*pair, APlayer, line);
             if (pair->Active()) {
                 ++sums.Matches;
-                sums.Points += line->Points;
-                sums.Ratings += line->Rating;
-                sums.KB += line->KB;
-                sums.ZB += line->ZB;
-                sums.DS += line->DS;
+                sums.Points += line.Points;
+                sums.Ratings += line.Rating;
+                sums.KB += line.KB;
+                sums.ZB += line.ZB;
+                sums.DS += line.DS;
             }
             // The report lists the whole tournament, but a standing after round t holds only
             // the games up to t: a report opened on an earlier round leaves that round as it was.
             if (pair->Tour <= APlayer.Tour) {
-                APlayer.KB += line->KB;
-                APlayer.ZB += line->ZB;
-                APlayer.DS += line->DS;
+                APlayer.KB += line.KB;
+                APlayer.ZB += line.ZB;
+                APlayer.DS += line.DS;
             }
             if (PRF)
-                PRF->SetPlayerRep(std::move(line));
+                PRF->SetPlayerRep(std::make_unique<TPlayerRep>(std::move(line)));
         }
     }
     if (!participant)

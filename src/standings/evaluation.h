@@ -1,9 +1,8 @@
 #pragma once
 // The evaluation of standings records: Buchholz, Sonneborn-Berger and set difference from
 // the pairs of the tournament, the report line of each pair, and the new rating.
-#include <QHash>
-#include <QPair>
-#include <vector>
+#include "model/groupindex.h"
+#include "model/pairsbyplayer.h"
 
 class TBrik;
 class TListView;
@@ -14,9 +13,10 @@ class TPlayerReport;
 class TScoreSystems;
 class TShowPlayers;
 
-// Indexes the pairs by participant and the standings by participant and round when made:
-// make one for a batch of evaluations and drop it before pairs or records are added or
-// removed. The points of the records are read when they are needed.
+// Indexes the pairs by participant and the standings' points by participant and round when
+// made: make one for a batch of evaluations once the records' points are set, and drop it
+// before pairs or records are added or removed, or points change. The opponents' points are
+// read from the index rather than from their records, which lie all over the heap.
 class TEvaluation
 {
 public:
@@ -29,10 +29,17 @@ public:
     void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
 
 private:
-    // GetPlayerByTour through the index: the first record of the collection.
-    TPlayer* RecordOf(const TBrik* participant, int tour) const;
+    // The points of GetPlayerByTour's record (the first of the collection); null when there
+    // is none.
+    const double* PointsOf(const TBrik* participant, int tour) const;
 
     const TScoreSystems& FScore;
-    QHash<int, std::vector<const TPair*>> FPairsOf; // by start number, in collection order
-    QHash<QPair<const TBrik*, int>, TPlayer*> FRecords;
+    TPairsByPlayer FPairsOf;
+    struct TRecordPoints
+    {
+        int Tour;
+        double Points;
+    };
+    // Each participant's records, in collection order.
+    TGroupIndex<const TBrik*, TRecordPoints> FRecords;
 };

@@ -19,6 +19,16 @@ void AddToLines(int indent, const QString& text, QStringList& lines, bool newLin
         lines.last() += QString(indent, ' ') + text;
 }
 
+// The pair codes of the active pairs of every round, one per line, as the reference reads them.
+QString ActivePairCodes(const TListView& pairs)
+{
+    QStringList codes;
+    for (const TPair* pair : TRecords<TPair>(pairs))
+        if (pair->Active())
+            codes.append(pair->ShortCode());
+    return codes.join("\r\n");
+}
+
 class TReference
 {
 public:
@@ -29,7 +39,7 @@ public:
             List.append(record->Player->GetID());
         for (TPlayer* record : maker.Standings())
             Record.insert(record->Player->GetID(), record);
-        for (const QString& codes : {GetPairsByTour(t.Pairs(), 0, Tour),
+        for (const QString& codes : {ActivePairCodes(t.Pairs()),
                                      TFixedPairs(t.ProhibitPairs(), t.ForcedPairs(), &t).GetUniquePair(Tour)})
             for (const QString& code : codes.split("\r\n", Qt::SkipEmptyParts))
                 X.insert(code);

@@ -34,11 +34,12 @@ TEST(Matching, TakingOutAgreesWithTryingEveryPairing)
     for (int round = 0; round < 3000; ++round) {
         const int n = std::uniform_int_distribution<int>(1, 12)(random);
         const int density = std::uniform_int_distribution<int>(20, 90)(random);
-        TMatching m(n);
+        std::vector<std::pair<int, int>> forbidden;
         for (int a = 0; a < n; ++a)
             for (int b = a + 1; b < n; ++b)
                 if (std::uniform_int_distribution<int>(1, 100)(random) > density)
-                    m.Forbid(a, b);
+                    forbidden.emplace_back(a, b);
+        TMatching m(n, forbidden);
         std::vector<char> present(n, 1);
         bool complete = n % 2 == 0 && Pairable(m, present);
         for (int c = 0; c < n && n % 2 == 1 && !complete; ++c) {

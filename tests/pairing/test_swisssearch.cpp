@@ -3,6 +3,9 @@
 #include "pairing/pointgroups.h"
 #include "pairingfixture.h"
 
+#include <random>
+#include <set>
+
 namespace {
 
 struct TRuleCase
@@ -104,7 +107,7 @@ TEST(CandidateList, UnsortedStandingsOpenAGroupOnlyWhenPointsFall)
               std::vector<int>({2, 1, 2, 1}));
 }
 
-TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundOrOfOne)
+TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundAndReadsPairCodes)
 {
     TPairingTournament t;
     const auto p = t.AddLettered(4);
@@ -112,25 +115,57 @@ TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundOrOfOne)
     const TPair* bye = t.AddPair(1, p[2], nullptr);
     t.AddPair(1, p[3], nullptr, 0, 1); // absent: a free pair
     const TPair* later = t.AddPair(2, p[3], p[2]);
-    const QString all = GetPairsByTour(t.Turnir.Pairs(), 0, 2);
-    EXPECT_EQ(all, game->ShortCode() + "\r\n" + bye->ShortCode() + "\r\n" + later->ShortCode());
-    EXPECT_EQ(GetPairsByTour(t.Turnir.Pairs(), 1, 2), later->ShortCode());
-    EXPECT_EQ(GetPairsByTour(t.Turnir.Pairs(), 1, 3), QString());
 
     TExclusionList x;
-    x.AddCodes(all + "\r\nno code\r\n");
+    x.AddActivePairs(t.Turnir.Pairs());
     EXPECT_TRUE(x.Contains(2, 1));
     EXPECT_TRUE(x.Contains(3, 0));
     EXPECT_TRUE(x.Contains(3, 4));
     EXPECT_FALSE(x.Contains(4, 0));
     EXPECT_FALSE(x.Contains(1, 3));
+
+    TExclusionList codes;
+    codes.AddCodes(game->ShortCode() + "\r\n" + bye->ShortCode() + "\r\nno code\r\n" + later->ShortCode());
+    x.ForEach([&](int first, int second) { EXPECT_TRUE(codes.Contains(first, second)) << first << " " << second; });
+    EXPECT_FALSE(codes.Contains(4, 0));
     // Codes are bytes, not digits.
     TPair big(nullptr);
     big.First = t.AddPlayer(70000);
     big.Second = t.AddPlayer(300);
-    x.AddCodes(big.ShortCode());
-    EXPECT_TRUE(x.Contains(big));
-    EXPECT_FALSE(x.Contains(300, 0));
+    codes.AddCodes(big.ShortCode());
+    EXPECT_TRUE(codes.Contains(big));
+    EXPECT_FALSE(codes.Contains(300, 0));
+}
+
+TEST(ExclusionList, AddsAndRemovesLikeASetThroughGrowthAndCollisions)
+{
+    // Removals inside runs of colliding keys are where an open-addressed table goes wrong.
+    TPairingTournament t;
+    std::vector<TBrik*> players{nullptr, t.AddPlayer(-1), t.AddPlayer(-1)};
+    for (int n = 1; n <= 60; ++n)
+        players.push_back(t.AddPlayer(n * 65537));
+    std::mt19937 random(11);
+    std::uniform_int_distribution<std::size_t> pick(0, players.size() - 1);
+    TExclusionList x;
+    std::set<std::pair<int, int>> expected;
+    const auto numberOf = [](const TBrik* p) { return p ? p->CatalogNumber : 0; };
+    for (int step = 0; step < 20000; ++step) {
+        TPair pair(nullptr);
+        pair.First = players[pick(random)];
+        pair.Second = players[pick(random)];
+        const std::pair<int, int> key = std::minmax(numberOf(pair.First), numberOf(pair.Second));
+        if (step % 3 == 0) {
+            x.Remove(pair);
+            expected.erase(key);
+        } else {
+            x.Add(pair);
+            expected.insert(key);
+        }
+        ASSERT_EQ(x.Contains(pair), expected.count(key) > 0) << step;
+    }
+    std::set<std::pair<int, int>> walked;
+    x.ForEach([&](int low, int high) { walked.insert({low, high}); });
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(MakePairs, FourPlayerReportIsExact)
