@@ -45,16 +45,22 @@ template <class Taking> void MarkDown(const std::vector<TPlayer*>& standings, Ta
     }
 }
 
-template <class Keep, class F> bool TPointGroups::Scan(int i, int from, int to, Keep keep, F visit) const
+template <class Keep, class F>
+bool TPointGroups::Scan(int i, const TPlayerSet& among, int from, int to, Keep keep, F visit) const
 {
-    const int step = from <= to ? 1 : -1;
-    for (int j = from; j != to; j += step)
-        if (j != i && keep(j) && visit(j))
-            return true;
+    if (from <= to) {
+        for (int j = among.NextFrom(from); j < to; j = among.NextFrom(j + 1))
+            if (j != i && keep(j) && visit(j))
+                return true;
+    } else {
+        for (int j = among.PrevFrom(from); j > to; j = among.PrevFrom(j - 1))
+            if (j != i && keep(j) && visit(j))
+                return true;
+    }
     return false;
 }
 
-template <class F> bool TPointGroups::ForEachCandidate(int i, F visit) const
+template <class F> bool TPointGroups::ForEachCandidate(int i, const TPlayerSet& among, F visit) const
 {
     const int n = int(FPoints.size());
     const double x = FPoints[i];
@@ -66,17 +72,17 @@ template <class F> bool TPointGroups::ForEachCandidate(int i, F visit) const
     bool found = false;
     switch (FRule) {
     case FirstLast:
-        found = Scan(i, n - 1, i, same, visit) || Scan(i, i - 1, -1, same, visit);
+        found = Scan(i, among, n - 1, i, same, visit) || Scan(i, among, i - 1, -1, same, visit);
         break;
     case FirstMiddle:
         // The lower half of the group from its top down, then the upper half from its bottom up.
-        found = Scan(i, 0, n, sameLower, visit) || Scan(i, n - 1, i, sameUpper, visit) ||
-                Scan(i, i - 1, -1, sameUpper, visit);
+        found = Scan(i, among, 0, n, sameLower, visit) || Scan(i, among, n - 1, i, sameUpper, visit) ||
+                Scan(i, among, i - 1, -1, sameUpper, visit);
         break;
     default:
-        found = Scan(i, 0, n, same, visit);
+        found = Scan(i, among, 0, n, same, visit);
         break;
     }
     // Lower and higher groups both in standings order, top first.
-    return found || Scan(i, 0, n, lower, visit) || Scan(i, 0, n, higher, visit);
+    return found || Scan(i, among, 0, n, lower, visit) || Scan(i, among, 0, n, higher, visit);
 }

@@ -31,7 +31,7 @@ std::vector<std::pair<int, int>> ForbiddenPlaces(const std::vector<TPlayer*>& pl
 } // namespace
 
 TSwissSearch::TSwissSearch(const TContext& context)
-    : FContext(context), FPlayers(*context.Players), FRemaining(FPlayers.size(), 1),
+    : FContext(context), FPlayers(*context.Players), FRemaining(int(FPlayers.size())),
       FRemainingCount(int(FPlayers.size())),
       FMatching(int(FPlayers.size()), ForbiddenPlaces(FPlayers, *context.Exclusions))
 {
@@ -78,9 +78,7 @@ bool TSwissSearch::Level(int p, int from)
 bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
 {
     Report(p, "нечетное количество игроков, ищем непарного игрока: ", true);
-    for (int c = int(FPlayers.size()) - 1; c >= 0; --c) {
-        if (!FRemaining[c])
-            continue;
+    for (int c = FRemaining.PrevFrom(int(FPlayers.size()) - 1); c >= 0; c = FRemaining.PrevFrom(c - 1)) {
         q->First = FPlayers[c]->Player;
         q->Second = nullptr;
         q->Points1 = FPlayers[c]->Points();
@@ -95,7 +93,7 @@ bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
             continue;
         }
         Report(0, " подходит", true);
-        FRemaining[c] = 0;
+        FRemaining.Erase(c);
         --FRemainingCount;
         FContext.Exclusions->Add(*q);
         if (Level(p + 1, from)) {
@@ -107,7 +105,7 @@ bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
         }
         Report(p, "построение пар - неудача при выборе одиночного игрока " + Name(c), true);
         FContext.Exclusions->Remove(*q);
-        FRemaining[c] = 1;
+        FRemaining.Insert(c);
         ++FRemainingCount;
         FMatching.PutBack(c);
     }
@@ -116,17 +114,13 @@ bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
 
 bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
 {
-    int f = from;
-    while (!FRemaining[f])
-        ++f;
+    const int f = FRemaining.NextFrom(from);
     TPlayer* first = FPlayers[f];
-    FRemaining[f] = 0;
+    FRemaining.Erase(f);
     --FRemainingCount;
     q->First = first->Player;
     bool anyCandidate = false;
-    const bool paired = FContext.Groups->ForEachCandidate(f, [&](int c) {
-        if (!FRemaining[c])
-            return false;
+    const bool paired = FContext.Groups->ForEachCandidate(f, FRemaining, [&](int c) {
         anyCandidate = true;
         TPlayer* candidate = FPlayers[c];
         q->First = first->Player;
@@ -143,7 +137,7 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
             return false;
         }
         Report(0, " подходит", false);
-        FRemaining[c] = 0;
+        FRemaining.Erase(c);
         --FRemainingCount;
         FContext.Exclusions->Add(*q);
         if (Level(p + 1, f + 1)) {
@@ -160,7 +154,7 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
         }
         Report(p, "пара " + QString::number(p) + " отменена", true);
         FContext.Exclusions->Remove(*q);
-        FRemaining[c] = 1;
+        FRemaining.Insert(c);
         ++FRemainingCount;
         FMatching.PutBack(f, c);
         return false;
@@ -168,7 +162,7 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
     if (!anyCandidate)
         Report(0, " нет кандидатов для пары", false);
     if (!paired) {
-        FRemaining[f] = 1;
+        FRemaining.Insert(f);
         ++FRemainingCount;
     }
     return paired;

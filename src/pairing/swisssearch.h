@@ -5,6 +5,7 @@
 // paired is skipped at once (a maximum-matching test), so the pairs are those of the plain
 // exhaustive search, found without walking branches that are bound to fail.
 #include "pairing/matching.h"
+#include "pairing/playerset.h"
 
 #include <QStringList>
 #include <memory>
@@ -53,7 +54,7 @@ private:
 
     TContext FContext;
     const std::vector<TPlayer*>& FPlayers;
-    std::vector<char> FRemaining;
+    TPlayerSet FRemaining;
     int FRemainingCount;
     TMatching FMatching;
     // No complete pairing exists at all: every candidate is skipped without a test.

@@ -43,7 +43,7 @@ std::vector<int> Candidates(const std::vector<TPlayer*>& records, int rule, int 
     MarkUp(records, all);
     MarkDown(records, all);
     std::vector<int> numbers;
-    TPointGroups(records, rule).ForEachCandidate(player, [&](int j) {
+    TPointGroups(records, rule).ForEachCandidate(player, TPlayerSet(int(records.size())), [&](int j) {
         numbers.push_back(records[j]->Player->CatalogNumber);
         return false;
     });
@@ -105,6 +105,32 @@ TEST(CandidateList, UnsortedStandingsOpenAGroupOnlyWhenPointsFall)
               std::vector<int>({1, 2, 3, 4}));
     EXPECT_EQ(std::vector<int>({records[0]->num2, records[1]->num2, records[2]->num2, records[3]->num2}),
               std::vector<int>({2, 1, 2, 1}));
+}
+
+TEST(PlayerSet, FindsTheNextAndPreviousMemberAcrossWords)
+{
+    std::mt19937 random(3);
+    for (int count : {1, 63, 64, 65, 200}) {
+        TPlayerSet set(count);
+        std::vector<char> members(count, 1);
+        for (int step = 0; step < 400; ++step) {
+            const int i = std::uniform_int_distribution<int>(0, count - 1)(random);
+            if (members[i])
+                set.Erase(i);
+            else
+                set.Insert(i);
+            members[i] = !members[i];
+            for (int from = -1; from <= count; ++from) {
+                int next = std::max(from, 0), prev = std::min(from, count - 1);
+                while (next < count && !members[next])
+                    ++next;
+                while (prev >= 0 && !members[prev])
+                    --prev;
+                ASSERT_EQ(set.NextFrom(from), next) << count << " " << from;
+                ASSERT_EQ(set.PrevFrom(from), prev) << count << " " << from;
+            }
+        }
+    }
 }
 
 TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundAndReadsPairCodes)
