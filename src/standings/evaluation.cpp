@@ -1,5 +1,6 @@
 #include "evaluation.h"
 
+#include "model/prefetch.h"
 #include "rounds/scoresystems.h"
 #include "standings/playerreport.h"
 #include "standings/rating.h"
@@ -39,21 +40,25 @@ const double* TEvaluation::PointsOf(const TBrik* participant, int tour) const
     return nullptr;
 }
 
-void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR) const
+void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const
 {
     const TBrik* P = APlayer.Player;
     const bool isFirst = P && Pair.First && Pair.First->CatalogNumber == P->CatalogNumber;
     const TBrik* O = OpponentOf(Pair, P);
-    PR.FIO = O ? O->FIO : QStringLiteral("<свободный>");
-    PR.Res = QStringLiteral("<отсутствует>");
+    if (texts) {
+        PR.FIO = O ? O->FIO : QStringLiteral("<свободный>");
+        PR.Res = QStringLiteral("<отсутствует>");
+    }
     PR.Rating = 0;
     PR.Active = Pair.Active();
     if (PR.Active) {
         PR.Points = isFirst ? Pair.ResultScore1() : Pair.ResultScore2();
-        const auto& results = FScore.Current();
-        const int position = isFirst ? Pair.FScore : int(results.size()) - 1 - Pair.FScore;
-        // A result the current list does not have shows no text.
-        PR.Res = Pair.HasResult() && FScore.IsResult(position) ? results[size_t(position)].Text : QString();
+        if (texts) {
+            const auto& results = FScore.Current();
+            const int position = isFirst ? Pair.FScore : int(results.size()) - 1 - Pair.FScore;
+            // A result the current list does not have shows no text.
+            PR.Res = Pair.HasResult() && FScore.IsResult(position) ? results[size_t(position)].Text : QString();
+        }
     }
     double c = 0;
     PR.DS = 0;
@@ -78,11 +83,14 @@ void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
     TRatingSums sums;
     TBrik* participant = APlayer.Player;
     if (participant) {
-        for (const TPair* pair : FPairsOf.Of(participant->CatalogNumber)) {
+        const auto pairs = FPairsOf.Of(participant->CatalogNumber);
+        for (const TPair* pair : pairs)
+            Prefetch(pair);
+        for (const TPair* pair : pairs) {
             if (!pair->Filled())
                 continue;
             TPlayerRep line;
-            CalculatePlayer(*pair, APlayer, line);
+            CalculatePlayer(*pair, APlayer, line, PRF != nullptr);
             if (pair->Active()) {
                 ++sums.Matches;
                 sums.Points += line.Points;

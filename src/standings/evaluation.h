@@ -22,13 +22,14 @@ class TEvaluation
 public:
     TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score);
 
-    // Fills one report line with what the pair gives APlayer's participant.
-    void CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR) const;
     // Recomputes APlayer's KB, ZB and DS (from the pairs of its rounds) and the participant's
     // new rating (from every pair); with a report, hands it a line per pair and the totals.
     void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
 
 private:
+    // Fills one report line with what the pair gives APlayer's participant; its texts (the
+    // opponent's name, the result) only when asked, as only a report shows them.
+    void CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const;
     // The points of GetPlayerByTour's record (the first of the collection); null when there
     // is none.
     const double* PointsOf(const TBrik* participant, int tour) const;
