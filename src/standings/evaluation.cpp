@@ -24,20 +24,21 @@ const TBrik* OpponentOf(const TPair& pair, const TBrik* player)
 } // namespace
 
 TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score)
-    : FScore(score), FPairsOf(PairsByPlayer(pairs))
+    : FStandings(standings), FScore(score), FPairsOf(PairsByPlayer(pairs))
 {
-    FRecords.Reserve(std::size_t(standings.Count()));
-    for (const TPlayer* record : TRecords<TPlayer>(standings))
-        FRecords.Add(record->Player, {record->Tour, record->Points()});
-    FRecords.Build();
 }
 
-const double* TEvaluation::PointsOf(const TBrik* participant, int tour) const
+std::optional<double> TEvaluation::PointsOf(const TBrik* participant, int tour) const
 {
-    for (const TRecordPoints& record : FRecords.Of(participant))
-        if (record.Tour == tour)
-            return &record.Points;
-    return nullptr;
+    if (FPointsTour != tour) {
+        FPoints.clear();
+        for (const TPlayer* record : TRecords<TPlayer>(FStandings))
+            if (record->Tour == tour && !FPoints.contains(record->Player))
+                FPoints.insert(record->Player, record->Points());
+        FPointsTour = tour;
+    }
+    const auto found = FPoints.constFind(participant);
+    return found == FPoints.cend() ? std::nullopt : std::optional<double>(*found);
 }
 
 void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const
@@ -63,14 +64,14 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     double c = 0;
     PR.DS = 0;
     PR.Tour = Pair.Tour;
-    const double* opponentPoints = nullptr;
+    std::optional<double> opponentPoints;
     if (PR.Active && Pair.NeedTable()) {
         PR.Rating = O ? O->Rating : 0;
         opponentPoints = PointsOf(O, APlayer.Tour);
         PR.DS = isFirst ? Pair.ResultDiffSet() : -Pair.ResultDiffSet();
         c = isFirst ? Pair.CoeffA() : Pair.CoeffB();
     }
-    PR.OpponentPoints = opponentPoints ? *opponentPoints : 0;
+    PR.OpponentPoints = opponentPoints.value_or(0);
     PR.KB = PR.OpponentPoints;
     PR.ZB = PR.OpponentPoints * c;
 }

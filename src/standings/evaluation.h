@@ -1,8 +1,10 @@
 #pragma once
 // The evaluation of standings records: Buchholz, Sonneborn-Berger and set difference from
 // the pairs of the tournament, the report line of each pair, and the new rating.
-#include "model/groupindex.h"
 #include "model/pairsbyplayer.h"
+
+#include <QHash>
+#include <optional>
 
 class TBrik;
 class TListView;
@@ -13,10 +15,11 @@ class TPlayerReport;
 class TScoreSystems;
 class TShowPlayers;
 
-// Indexes the pairs by participant and the standings' points by participant and round when
-// made: make one for a batch of evaluations once the records' points are set, and drop it
-// before pairs or records are added or removed, or points change. The opponents' points are
-// read from the index rather than from their records, which lie all over the heap.
+// Indexes the pairs by participant when made, and the points of a round's records when that
+// round is first evaluated: make one for a batch of evaluations once the records' points are
+// set, and drop it before pairs or records are added or removed, or points change. A batch
+// evaluates the records of one round, whose opponents' points it reads from the index rather
+// than from their records, which lie all over the heap.
 class TEvaluation
 {
 public:
@@ -30,17 +33,14 @@ private:
     // Fills one report line with what the pair gives APlayer's participant; its texts (the
     // opponent's name, the result) only when asked, as only a report shows them.
     void CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const;
-    // The points of GetPlayerByTour's record (the first of the collection); null when there
-    // is none.
-    const double* PointsOf(const TBrik* participant, int tour) const;
+    // The points of GetPlayerByTour's record (the first of the collection); none when there
+    // is no such record.
+    std::optional<double> PointsOf(const TBrik* participant, int tour) const;
 
+    const TShowPlayers& FStandings;
     const TScoreSystems& FScore;
     TPairsByPlayer FPairsOf;
-    struct TRecordPoints
-    {
-        int Tour;
-        double Points;
-    };
-    // Each participant's records, in collection order.
-    TGroupIndex<const TBrik*, TRecordPoints> FRecords;
+    // The points of every participant's record of round FPointsTour.
+    mutable std::optional<int> FPointsTour;
+    mutable QHash<const TBrik*, double> FPoints;
 };
