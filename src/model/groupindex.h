@@ -1,32 +1,27 @@
 #pragma once
-// Values grouped under their keys, each group in the order its values were added, kept in
-// one block with an offset a group instead of a list a key: the indexes of a large event hold
-// tens of thousands of values under thousands of keys, and one allocation a key scattered
-// them over the heap.
-#include <QHash>
+// Values grouped under numbers, each group in the order its values were added, kept in one
+// block with an offset a group instead of a list a number: the indexes of a large event hold
+// tens of thousands of values under thousands of numbers, and one allocation a number
+// scattered them over the heap.
+#include "model/numberslots.h"
+
 #include <span>
 #include <utility>
 #include <vector>
 
-template <class TKey, class TValue> class TGroupIndex
+template <class TValue> class TGroupIndex
 {
 public:
     // Room for that many values, when the caller knows.
     void Reserve(std::size_t values) { FAdded.reserve(values); }
 
     // Every Add comes before Build; Of answers after it.
-    void Add(const TKey& key, TValue value)
-    {
-        auto slot = FSlot.find(key);
-        if (slot == FSlot.end())
-            slot = FSlot.insert(key, int(FSlot.size()));
-        FAdded.emplace_back(*slot, std::move(value));
-    }
+    void Add(int key, TValue value) { FAdded.emplace_back(FSlots.Insert(key), std::move(value)); }
 
     void Build()
     {
         // A counting sort by group keeps each group's values in the order they came.
-        FStart.assign(FSlot.size() + 1, 0);
+        FStart.assign(std::size_t(FSlots.Count()) + 1, 0);
         for (const auto& added : FAdded)
             ++FStart[added.first + 1];
         for (std::size_t g = 1; g < FStart.size(); ++g)
@@ -39,16 +34,16 @@ public:
     }
 
     // Empty for a key nothing was added under.
-    std::span<const TValue> Of(const TKey& key) const
+    std::span<const TValue> Of(int key) const
     {
-        const auto slot = FSlot.constFind(key);
-        if (slot == FSlot.cend())
+        const int slot = FSlots.SlotOf(key);
+        if (slot < 0)
             return {};
-        return {FValues.data() + FStart[*slot], FValues.data() + FStart[*slot + 1]};
+        return {FValues.data() + FStart[slot], FValues.data() + FStart[slot + 1]};
     }
 
 private:
-    QHash<TKey, int> FSlot;
+    TNumberSlots FSlots;
     std::vector<std::pair<int, TValue>> FAdded;
     std::vector<int> FStart;
     std::vector<TValue> FValues;

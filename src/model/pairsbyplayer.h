@@ -5,7 +5,7 @@
 class TListView;
 class TPair;
 
-using TPairsByPlayer = TGroupIndex<int, const TPair*>;
+using TPairsByPlayer = TGroupIndex<const TPair*>;
 
 // Every pair under each of its players' start numbers, in collection order; a pair whose two
 // players have the same number is listed under it once.

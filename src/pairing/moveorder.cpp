@@ -10,14 +10,23 @@ TMoveOrder::TMoveOrder(const TListView& pairs, int Tour) : FTour(Tour)
     for (const TPair* pair : TRecords<TPair>(pairs)) {
         if (pair->Tour >= Tour || !pair->First || !pair->Second)
             continue;
-        ++FBalance[pair->First->CatalogNumber];
-        --FBalance[pair->Second->CatalogNumber];
+        ++BalanceOf(pair->First->CatalogNumber);
+        --BalanceOf(pair->Second->CatalogNumber);
     }
+}
+
+int& TMoveOrder::BalanceOf(int number)
+{
+    const int slot = FPlayers.Insert(number);
+    if (slot == int(FBalance.size()))
+        FBalance.push_back(0);
+    return FBalance[slot];
 }
 
 int TMoveOrder::Balance(const TBrik* player) const
 {
-    return player ? FBalance.value(player->CatalogNumber) : 0;
+    const int slot = player ? FPlayers.SlotOf(player->CatalogNumber) : -1;
+    return slot < 0 ? 0 : FBalance[slot];
 }
 
 void TMoveOrder::ChangeBriks(TPair& pair) const

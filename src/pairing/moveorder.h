@@ -1,6 +1,8 @@
 #pragma once
 // Who moves first: the player who has moved first more often than the opponent gives way.
-#include <QHash>
+#include "model/numberslots.h"
+
+#include <vector>
 
 class TBrik;
 class TListView;
@@ -19,6 +21,9 @@ public:
     void ChangeBriks(TPair& pair) const;
 
 private:
+    int& BalanceOf(int number);
+
     int FTour;
-    QHash<int, int> FBalance;
+    TNumberSlots FPlayers; // start number -> place in FBalance
+    std::vector<int> FBalance;
 };

@@ -14,7 +14,7 @@ namespace {
 std::vector<std::pair<int, int>> ForbiddenPlaces(const std::vector<TPlayer*>& players,
                                                  const TExclusionList& exclusions)
 {
-    TGroupIndex<int, int> places;
+    TGroupIndex<int> places;
     for (int i = 0; i < int(players.size()); ++i)
         places.Add(players[i]->Player->CatalogNumber, i);
     places.Build();

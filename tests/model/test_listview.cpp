@@ -1,7 +1,11 @@
+#include "model/groupindex.h"
 #include "support/nameslist.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+
+#include <limits>
+#include <map>
 
 TEST(ListView, FilteredRecordsStayInTheCollectionButAreNotFound)
 {
@@ -161,4 +165,23 @@ TEST(ListView, DataOfIDFindsTheRowTheScanFinds)
     names.Bar = 0;
     names.List.RefreshAll();
     agrees("refreshed");
+}
+
+TEST(GroupIndex, GroupsValuesUnderAnyNumberInTheOrderTheyCame)
+{
+    // Numbers far apart, negative and colliding in a small table, through several growths.
+    TGroupIndex<int> index;
+    std::map<int, std::vector<int>> expected;
+    for (int i = 0; i < 3000; ++i) {
+        const int number = (i % 3 == 0) ? -(i % 97) : (i % 5 == 0) ? std::numeric_limits<int>::min() + i % 7
+                                                                   : (i % 211) * 65536;
+        index.Add(number, i);
+        expected[number].push_back(i);
+    }
+    index.Build();
+    for (const auto& [number, values] : expected) {
+        const auto found = index.Of(number);
+        EXPECT_EQ(std::vector<int>(found.begin(), found.end()), values) << number;
+    }
+    EXPECT_TRUE(index.Of(12345).empty());
 }
