@@ -4,6 +4,8 @@
 // engine is held against them.
 #include "pairing/tableassignment.h"
 
+#include <QStringList>
+
 class TTurnir;
 
 // The pairing command with the reference search and table enumeration; the steps before
