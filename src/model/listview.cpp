@@ -158,8 +158,10 @@ void TListView::CheckFilter()
     QSet<const TBaseClass*> shown;
     for (const TRow& row : FRows)
         shown.insert(row.Data);
+    // The filter first: it turns away most records of a large list (every other round's),
+    // and is cheaper than the look-up.
     for (const auto& item : FItems)
-        if (!shown.contains(item.get()) && (!ItemFilter || ItemFilter(item.get())))
+        if ((!ItemFilter || ItemFilter(item.get())) && !shown.contains(item.get()))
             FRows.emplace_back(item.get());
     Touch();
     EndUpdate();
