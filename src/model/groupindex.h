@@ -3,7 +3,7 @@
 // block with an offset a group instead of a list a number: the indexes of a large event hold
 // tens of thousands of values under thousands of numbers, and one allocation a number
 // scattered them over the heap.
-#include "model/numberslots.h"
+#include "model/numbermap.h"
 
 #include <span>
 #include <utility>
@@ -16,7 +16,7 @@ public:
     void Reserve(std::size_t values) { FAdded.reserve(values); }
 
     // Every Add comes before Build; Of answers after it.
-    void Add(int key, TValue value) { FAdded.emplace_back(FSlots.Insert(key), std::move(value)); }
+    void Add(int key, TValue value) { FAdded.emplace_back(FSlots.Insert(key, FSlots.Count()), std::move(value)); }
 
     void Build()
     {
@@ -36,14 +36,14 @@ public:
     // Empty for a key nothing was added under.
     std::span<const TValue> Of(int key) const
     {
-        const int slot = FSlots.SlotOf(key);
-        if (slot < 0)
+        const int* slot = FSlots.Value(key);
+        if (!slot)
             return {};
-        return {FValues.data() + FStart[slot], FValues.data() + FStart[slot + 1]};
+        return {FValues.data() + FStart[*slot], FValues.data() + FStart[*slot + 1]};
     }
 
 private:
-    TNumberSlots FSlots;
+    TNumberMap<int> FSlots; // key -> its group, numbered as the keys came
     std::vector<std::pair<int, TValue>> FAdded;
     std::vector<int> FStart;
     std::vector<TValue> FValues;

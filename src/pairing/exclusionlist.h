@@ -1,9 +1,10 @@
 #pragma once
 // The pairs a round may not form, by pair code (TPair::ShortCode). The codes are held as the
 // two catalog numbers they name, which compares exactly like the whole texts.
+#include "model/numbermap.h"
+
 #include <QString>
 #include <cstdint>
-#include <vector>
 
 class TListView;
 class TPair;
@@ -24,28 +25,13 @@ public:
     // Every excluded pair as its two catalog numbers, the smaller first.
     template <class F> void ForEach(F visit) const
     {
-        for (std::uint64_t key : FSlots)
-            if (key != Free)
-                visit(int(std::uint32_t(key >> 32)), int(std::uint32_t(key)));
-        if (FHasFreeKey)
-            visit(-1, -1);
+        FKeys.ForEach([&](std::uint64_t key, int) { visit(int(std::uint32_t(key >> 32)), int(std::uint32_t(key))); });
     }
 
 private:
     static std::uint64_t Key(int first, int second);
     static std::uint64_t Key(const TPair& pair);
 
-    // The keys of every earlier pair of a large event are tens of thousands: they are kept in
-    // one open-addressed table (linear probing), not a node each, so that filling, walking and
-    // freeing the list touch one block of memory.
-    static constexpr std::uint64_t Free = ~std::uint64_t(0); // the key of the pair (-1, -1)
-    std::size_t Home(std::uint64_t key) const;
-    std::size_t Find(std::uint64_t key) const; // the key's slot, or the free slot it would take
-    void Insert(std::uint64_t key);
-    void Erase(std::uint64_t key);
-    bool Has(std::uint64_t key) const;
-
-    std::vector<std::uint64_t> FSlots; // a power of two long, at most half full
-    std::size_t FCount = 0;
-    bool FHasFreeKey = false;
+    // Tens of thousands of earlier pairs in a large event: one block of memory, not a node each.
+    TNumberMap<std::uint64_t> FKeys;
 };

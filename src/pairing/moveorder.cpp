@@ -10,23 +10,15 @@ TMoveOrder::TMoveOrder(const TListView& pairs, int Tour) : FTour(Tour)
     for (const TPair* pair : TRecords<TPair>(pairs)) {
         if (pair->Tour >= Tour || !pair->First || !pair->Second)
             continue;
-        ++BalanceOf(pair->First->CatalogNumber);
-        --BalanceOf(pair->Second->CatalogNumber);
+        ++FBalance.Insert(pair->First->CatalogNumber, 0);
+        --FBalance.Insert(pair->Second->CatalogNumber, 0);
     }
-}
-
-int& TMoveOrder::BalanceOf(int number)
-{
-    const int slot = FPlayers.Insert(number);
-    if (slot == int(FBalance.size()))
-        FBalance.push_back(0);
-    return FBalance[slot];
 }
 
 int TMoveOrder::Balance(const TBrik* player) const
 {
-    const int slot = player ? FPlayers.SlotOf(player->CatalogNumber) : -1;
-    return slot < 0 ? 0 : FBalance[slot];
+    const int* balance = player ? FBalance.Value(player->CatalogNumber) : nullptr;
+    return balance ? *balance : 0;
 }
 
 void TMoveOrder::ChangeBriks(TPair& pair) const

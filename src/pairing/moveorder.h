@@ -1,8 +1,6 @@
 #pragma once
 // Who moves first: the player who has moved first more often than the opponent gives way.
-#include "model/numberslots.h"
-
-#include <vector>
+#include "model/numbermap.h"
 
 class TBrik;
 class TListView;
@@ -21,9 +19,6 @@ public:
     void ChangeBriks(TPair& pair) const;
 
 private:
-    int& BalanceOf(int number);
-
     int FTour;
-    TNumberSlots FPlayers; // start number -> place in FBalance
-    std::vector<int> FBalance;
+    TNumberMap<int> FBalance; // by start number
 };

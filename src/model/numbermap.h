@@ -1,0 +1,105 @@
+#pragma once
+// Whole numbers (start numbers, pair keys) mapped to ints in one open-addressed table with
+// linear probing: the indexes that pairing and the tiebreaks build from every earlier pair
+// look a key up for each of tens of thousands of pairs, where a general hash table spent
+// more time finding its buckets than the rest of the work, and a node a key scattered them
+// over the heap.
+#include <cstdint>
+#include <type_traits>
+#include <vector>
+
+template <class TKey> class TNumberMap
+{
+public:
+    int Count() const { return FCount; }
+
+    // The key's value, given the value first when the key has none. The reference holds until
+    // the next Insert.
+    int& Insert(TKey key, int value)
+    {
+        if (2 * (FCount + 1) > int(FTable.size()))
+            Grow();
+        TEntry& entry = FTable[Find(key)];
+        if (!entry.Used) {
+            entry = {key, value, true};
+            ++FCount;
+        }
+        return entry.Value;
+    }
+
+    // Null when the key has no value.
+    const int* Value(TKey key) const
+    {
+        if (FTable.empty())
+            return nullptr;
+        const TEntry& entry = FTable[Find(key)];
+        return entry.Used ? &entry.Value : nullptr;
+    }
+
+    void Erase(TKey key)
+    {
+        if (FTable.empty())
+            return;
+        const std::size_t mask = FTable.size() - 1;
+        std::size_t hole = Find(key);
+        if (!FTable[hole].Used)
+            return;
+        // Moves back every later key of the run that may not stay behind the hole, so that no
+        // search stops at a free entry before its key.
+        for (std::size_t next = (hole + 1) & mask; FTable[next].Used; next = (next + 1) & mask) {
+            const std::size_t home = Home(FTable[next].Key);
+            const bool between = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+            if (!between) {
+                FTable[hole] = FTable[next];
+                hole = next;
+            }
+        }
+        FTable[hole].Used = false;
+        --FCount;
+    }
+
+    // visit(key, value) for every key, in no particular order.
+    template <class F> void ForEach(F visit) const
+    {
+        for (const TEntry& entry : FTable)
+            if (entry.Used)
+                visit(entry.Key, entry.Value);
+    }
+
+private:
+    struct TEntry
+    {
+        TKey Key{};
+        int Value = 0;
+        bool Used = false;
+    };
+
+    std::size_t Home(TKey key) const
+    {
+        // Fibonacci hashing: neighbouring numbers land far apart.
+        const auto bits = std::uint64_t(std::make_unsigned_t<TKey>(key));
+        return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 32) & (FTable.size() - 1);
+    }
+
+    // The key's entry, or the free one where it would go.
+    std::size_t Find(TKey key) const
+    {
+        const std::size_t mask = FTable.size() - 1;
+        std::size_t at = Home(key);
+        while (FTable[at].Used && FTable[at].Key != key)
+            at = (at + 1) & mask;
+        return at;
+    }
+
+    void Grow()
+    {
+        std::vector<TEntry> old(FTable.empty() ? 64 : 2 * FTable.size());
+        old.swap(FTable);
+        for (const TEntry& entry : old)
+            if (entry.Used)
+                FTable[Find(entry.Key)] = entry;
+    }
+
+    std::vector<TEntry> FTable; // a power of two long, at most half full
+    int FCount = 0;
+};
