@@ -1,6 +1,6 @@
 #include "exclusionlist.h"
 
-#include "model/listview.h"
+#include "model/records.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -13,7 +13,8 @@ std::uint64_t TExclusionList::Key(int first, int second)
 
 std::uint64_t TExclusionList::Key(const TPair& pair)
 {
-    return Key(pair.First ? pair.First->CatalogNumber : 0, pair.Second ? pair.Second->CatalogNumber : 0);
+    const TPastPair numbers = PastPair(pair);
+    return Key(numbers.First, numbers.Second);
 }
 
 void TExclusionList::AddCodes(const QString& text)
@@ -35,11 +36,11 @@ void TExclusionList::AddCodes(const QString& text)
     }
 }
 
-void TExclusionList::AddActivePairs(const TListView& pairs)
+void TExclusionList::AddActivePairs(const std::vector<TPastPair>& history)
 {
-    for (const TPair* pair : TRecords<TPair>(pairs))
-        if (pair->Active())
-            Add(*pair);
+    for (const TPastPair& pair : history)
+        if (pair.Active())
+            FKeys.Insert(Key(pair.First, pair.Second), 0);
 }
 
 void TExclusionList::Add(const TPair& pair)

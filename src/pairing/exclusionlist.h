@@ -2,11 +2,11 @@
 // The pairs a round may not form, by pair code (TPair::ShortCode). The codes are held as the
 // two catalog numbers they name, which compares exactly like the whole texts.
 #include "model/numbermap.h"
+#include "pairing/pairhistory.h"
 
 #include <QString>
 #include <cstdint>
 
-class TListView;
 class TPair;
 
 class TExclusionList
@@ -14,8 +14,8 @@ class TExclusionList
 public:
     // Codes one per line (CR LF); lines that are no pair code can never match and are skipped.
     void AddCodes(const QString& text);
-    // The active pairs (Status 0) of every round of the collection.
-    void AddActivePairs(const TListView& pairs);
+    // The active pairs (Status 0) of every round.
+    void AddActivePairs(const std::vector<TPastPair>& history);
     void Add(const TPair& pair);
     void Remove(const TPair& pair);
     bool Contains(const TPair& pair) const;

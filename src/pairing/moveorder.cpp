@@ -1,17 +1,17 @@
 #include "moveorder.h"
 
-#include "model/listview.h"
+#include "model/records.h"
 
 #include <stdexcept>
 #include <utility>
 
-TMoveOrder::TMoveOrder(const TListView& pairs, int Tour) : FTour(Tour)
+TMoveOrder::TMoveOrder(const std::vector<TPastPair>& history, int Tour) : FTour(Tour)
 {
-    for (const TPair* pair : TRecords<TPair>(pairs)) {
-        if (pair->Tour >= Tour || !pair->First || !pair->Second)
+    for (const TPastPair& pair : history) {
+        if (pair.Tour >= Tour || !pair.First || !pair.Second)
             continue;
-        ++FBalance.Insert(pair->First->CatalogNumber, 0);
-        --FBalance.Insert(pair->Second->CatalogNumber, 0);
+        ++FBalance.Insert(pair.First, 0);
+        --FBalance.Insert(pair.Second, 0);
     }
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 // Who moves first: the player who has moved first more often than the opponent gives way.
 #include "model/numbermap.h"
+#include "pairing/pairhistory.h"
 
 class TBrik;
-class TListView;
 class TPair;
 
 class TMoveOrder
 {
 public:
     // Balances from the pairs with both players of the rounds before Tour.
-    TMoveOrder(const TListView& pairs, int Tour);
+    TMoveOrder(const std::vector<TPastPair>& history, int Tour);
 
     // +1 for every game moved first, -1 for every game moved second.
     int Balance(const TBrik* player) const;

@@ -3,7 +3,6 @@
 #include "model/dialogservice.h"
 #include "model/listview.h"
 #include "pairing/fixedpairs.h"
-#include "pairing/moveorder.h"
 #include "pairing/pairingreport.h"
 #include "pairing/pointgroups.h"
 #include "pairing/swisssearch.h"
@@ -51,7 +50,8 @@ void TPairMaker::MakePairs()
 void TPairMaker::Start()
 {
     Report(0, "Новый тур: " + QString::number(FTour), true);
-    FExclusions.AddActivePairs(*FContext.Pairs);
+    FHistory = PairHistory(*FContext.Pairs);
+    FExclusions.AddActivePairs(FHistory);
     FExclusions.AddCodes(TFixedPairs(*FContext.ProhibitPairs, *FContext.ForcedPairs, FContext.AppHandle)
                              .GetUniquePair(FTour));
     FPairNum = 1;
@@ -103,6 +103,13 @@ void TPairMaker::Append(std::unique_ptr<TPair> pair)
     FContext.Pairs->AddData(std::move(pair));
 }
 
+const TMoveOrder& TPairMaker::MoveOrder()
+{
+    if (!FMoveOrder)
+        FMoveOrder.emplace(FHistory, FTour);
+    return *FMoveOrder;
+}
+
 void TPairMaker::AddFakePairs()
 {
     for (TPlayer* record : FStandings) {
@@ -122,7 +129,6 @@ void TPairMaker::AddFakePairs()
 
 void TPairMaker::AddForcedPairs()
 {
-    const TMoveOrder moveOrder(*FContext.Pairs, FTour);
     const TListView& forced = *FContext.ForcedPairs;
     for (int row = 0; row < forced.RowCount(); ++row) {
         const TPair* entry = forced.RowAs<TPair>(row);
@@ -133,7 +139,7 @@ void TPairMaker::AddForcedPairs()
         RemoveFromList(entry->First);
         if (entry->Second) {
             RemoveFromList(entry->Second);
-            moveOrder.ChangeBriks(*pair);
+            MoveOrder().ChangeBriks(*pair);
         } else {
             pair->SetScore(0); // a forced bye, with the technical win
         }
@@ -152,8 +158,7 @@ bool TPairMaker::Search()
     MarkUp(FStandings, taking);
     MarkDown(FStandings, taking);
     const TPointGroups groups(FListOfPlayers, FContext.PairSystem);
-    const TMoveOrder moveOrder(*FContext.Pairs, FTour);
-    TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &moveOrder, FContext.AppHandle,
+    TSwissSearch search({FTour, &FListOfPlayers, &groups, &FExclusions, &MoveOrder(), FContext.AppHandle,
                          FContext.Pairs, FContext.Report});
     const bool paired = search.SearchPairs(FPairNum);
     FSearchMade = search.Made();
@@ -171,5 +176,9 @@ void TPairMaker::AssignTables()
         if (FContext.WidenTables)
             FContext.WidenTables(FContext.TableCount);
     }
-    TTableAssignment(*FContext.Pairs).AssignTables(sequence, FContext.TableCount);
+    // The free pairs sit at no table and count for none.
+    for (const std::vector<TPair*>* made : {&FForcedMade, &FSearchMade})
+        for (const TPair* pair : *made)
+            FHistory.push_back(PastPair(*pair));
+    TTableAssignment(FHistory).AssignTables(sequence, FContext.TableCount);
 }

@@ -2,11 +2,13 @@
 // The command "Создать пары" on a tournament: free pairs of absent players, the forced pairs
 // of the round, the search, the tables, and the pairing report of every step.
 #include "pairing/exclusionlist.h"
+#include "pairing/moveorder.h"
 #include "pairing/pairingcontext.h"
 
 #include <QHash>
 #include <QSet>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TBrik;
@@ -23,7 +25,7 @@ public:
     void MakePairs();
 
     // The steps of MakePairs, in order, for callers that run them one by one.
-    // The report's first line and the exclusion list.
+    // The report's first line, the history of the pairs and the exclusion list.
     void Start();
     // ListOfPlayers := the players of the standings of round n - 1, top to bottom.
     void TakePlayers();
@@ -47,11 +49,16 @@ private:
     void RemoveFromList(const TBrik* player);
     double PointsOf(const TBrik* player) const;
     void Append(std::unique_ptr<TPair> pair);
+    const TMoveOrder& MoveOrder();
 
     TPairingContext FContext;
     int FTour;
     int FPairNum = 1;
+    // The pairs as they were at the start; the pairs made are added for the tables.
+    std::vector<TPastPair> FHistory;
     TExclusionList FExclusions;
+    // Made when first needed, and only once: a pass over the history.
+    std::optional<TMoveOrder> FMoveOrder;
     std::vector<TPlayer*> FStandings;
     std::vector<TPlayer*> FListOfPlayers;
     QHash<int, TPlayer*> FRecordOf;

@@ -1,6 +1,6 @@
 #include "tableassignment.h"
 
-#include "model/listview.h"
+#include "model/records.h"
 
 #include <algorithm>
 #include <climits>
@@ -62,12 +62,6 @@ private:
     long long FBestTotal = -1;
 };
 
-bool Contains(const TPair* pair, const TBrik* player)
-{
-    return (pair->First && pair->First->CatalogNumber == player->CatalogNumber) ||
-           (pair->Second && pair->Second->CatalogNumber == player->CatalogNumber);
-}
-
 } // namespace
 
 std::vector<int> SearchTableAssignment(const TCostMatrix& cost)
@@ -92,26 +86,39 @@ std::vector<TPair*> SeatingOrder(const std::vector<TPair*>& forced, const std::v
     return sequence;
 }
 
-TTableAssignment::TTableAssignment(const TListView& pairs) : FPairsOf(PairsByPlayer(pairs)) {}
-
-std::span<const TPair* const> TTableAssignment::PairsOf(const TBrik* player) const
+TTableAssignment::TTableAssignment(const std::vector<TPastPair>& history)
 {
-    return player ? FPairsOf.Of(player->CatalogNumber) : std::span<const TPair* const>();
+    FUsesOf.Reserve(2 * history.size());
+    for (const TPastPair& pair : history) {
+        if (pair.First)
+            FUsesOf.Add(pair.First, {pair.TableNum, pair.Second});
+        // A pair whose two players have the same number is one use of its table.
+        if (pair.Second && pair.Second != pair.First)
+            FUsesOf.Add(pair.Second, {pair.TableNum, pair.First});
+    }
+    FUsesOf.Build();
+}
+
+std::span<const TTableAssignment::TUse> TTableAssignment::UsesOf(const TBrik* player) const
+{
+    return player ? FUsesOf.Of(player->CatalogNumber) : std::span<const TUse>();
 }
 
 template <class F> void TTableAssignment::ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const
 {
-    for (const TPair* pair : PairsOf(Brik1))
-        visit(*pair);
-    for (const TPair* pair : PairsOf(Brik2))
-        if (!Brik1 || !Contains(pair, Brik1))
-            visit(*pair);
+    for (const TUse& use : UsesOf(Brik1))
+        visit(use.TableNum);
+    // The second player's pairs with the first were counted with the first's.
+    const int first = Brik1 ? Brik1->CatalogNumber : 0;
+    for (const TUse& use : UsesOf(Brik2))
+        if (!Brik1 || (Brik2->CatalogNumber != first && use.Other != first))
+            visit(use.TableNum);
 }
 
 int TTableAssignment::GetUsedTable(const TBrik* Brik1, const TBrik* Brik2, int TableNum) const
 {
     int count = 0;
-    ForEachUse(Brik1, Brik2, [&](const TPair& pair) { count += pair.TableNum == TableNum; });
+    ForEachUse(Brik1, Brik2, [&](int used) { count += used == TableNum; });
     return count;
 }
 
@@ -140,9 +147,9 @@ void TTableAssignment::AssignTables(const std::vector<TPair*>& sequence, int tab
         for (int k = 0; k < block.Pairs; ++k) {
             // GetUsedTable of every table of the block, in one pass over the players' pairs.
             const TPair* pair = sequence[next + k];
-            ForEachUse(pair->First, pair->Second, [&](const TPair& used) {
-                if (used.TableNum > offset && used.TableNum <= offset + block.Tables)
-                    ++cost[k][used.TableNum - offset - 1];
+            ForEachUse(pair->First, pair->Second, [&](int used) {
+                if (used > offset && used <= offset + block.Tables)
+                    ++cost[k][used - offset - 1];
             });
         }
         const std::vector<int> tables = solver(cost);

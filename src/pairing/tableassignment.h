@@ -1,13 +1,13 @@
 #pragma once
 // Seating the pairs of a round: blocks of at most eight pairs, each with its own range of
 // consecutive tables, matched to the tables that their players have used least.
-#include "model/pairsbyplayer.h"
+#include "model/groupindex.h"
+#include "pairing/pairhistory.h"
 
 #include <functional>
 #include <vector>
 
 class TBrik;
-class TListView;
 class TPair;
 
 // Earlier uses: row k, table t (from 0) of one block.
@@ -29,11 +29,11 @@ std::vector<TPair*> SeatingOrder(const std::vector<TPair*>& forced, const std::v
 class TTableAssignment
 {
 public:
-    // Reads the uses of the tables from every pair of the collection.
-    explicit TTableAssignment(const TListView& pairs);
+    // The uses of the tables by every pair of the history.
+    explicit TTableAssignment(const std::vector<TPastPair>& history);
 
-    // The pairs of the collection that contain either player and sat at TableNum; a pair
-    // with both counts once.
+    // The pairs of the history that contain either player and sat at TableNum; a pair with
+    // both counts once.
     int GetUsedTable(const TBrik* Brik1, const TBrik* Brik2, int TableNum) const;
 
     // Pairs and tables of each block, in seating order.
@@ -50,9 +50,16 @@ public:
                       const TBlockSolver& solver = SearchTableAssignment) const;
 
 private:
-    std::span<const TPair* const> PairsOf(const TBrik* player) const;
-    // Every pair that contains either player, once.
+    // A pair of one player: its table and the other player.
+    struct TUse
+    {
+        int TableNum = 0;
+        int Other = 0;
+    };
+    std::span<const TUse> UsesOf(const TBrik* player) const;
+    // The table of every pair that contains either player, once.
     template <class F> void ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const;
 
-    TPairsByPlayer FPairsOf;
+    TGroupIndex<TUse> FUsesOf; // by start number
+
 };

@@ -143,7 +143,7 @@ TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundAndReadsPairCodes)
     const TPair* later = t.AddPair(2, p[3], p[2]);
 
     TExclusionList x;
-    x.AddActivePairs(t.Turnir.Pairs());
+    x.AddActivePairs(PairHistory(t.Turnir.Pairs()));
     EXPECT_TRUE(x.Contains(2, 1));
     EXPECT_TRUE(x.Contains(3, 0));
     EXPECT_TRUE(x.Contains(3, 4));

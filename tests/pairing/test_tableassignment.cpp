@@ -126,7 +126,7 @@ TEST(GetUsedTable, CountsAPairWithBothPlayersOnce)
     t.AddPair(1, p[0], p[1], 5);
     t.AddPair(2, p[0], p[2], 5);
     t.AddPair(3, p[2], nullptr, 5, 1);
-    const TTableAssignment seating(t.Turnir.Pairs());
+    const TTableAssignment seating(PairHistory(t.Turnir.Pairs()));
     EXPECT_EQ(seating.GetUsedTable(p[0], p[1], 5), 2);
     EXPECT_EQ(seating.GetUsedTable(p[1], p[2], 5), 3);
     EXPECT_EQ(seating.GetUsedTable(p[1], p[2], 4), 0);
