@@ -1,10 +1,13 @@
 #include "evaluation.h"
 
+#include "model/groupindex.h"
 #include "model/prefetch.h"
 #include "rounds/scoresystems.h"
 #include "standings/playerreport.h"
 #include "standings/rating.h"
 #include "standings/showplayers.h"
+
+#include <map>
 
 namespace {
 
@@ -24,7 +27,7 @@ const TBrik* OpponentOf(const TPair& pair, const TBrik* player)
 } // namespace
 
 TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score)
-    : FStandings(standings), FScore(score), FPairsOf(PairsByPlayer(pairs))
+    : FPairs(pairs), FStandings(standings), FScore(score)
 {
 }
 
@@ -76,46 +79,95 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     PR.ZB = PR.OpponentPoints * c;
 }
 
+void TEvaluation::Accumulate(const TPair& pair, TPlayer& APlayer, TRatingSums& sums, TPlayerReport* PRF) const
+{
+    TPlayerRep line;
+    CalculatePlayer(pair, APlayer, line, PRF != nullptr);
+    if (pair.Active()) {
+        ++sums.Matches;
+        sums.Points += line.Points;
+        sums.Ratings += line.Rating;
+        sums.KB += line.KB;
+        sums.ZB += line.ZB;
+        sums.DS += line.DS;
+    }
+    // The report lists the whole tournament, but a standing after round t holds only the games
+    // up to t: a report opened on an earlier round leaves that round as it was.
+    if (pair.Tour <= APlayer.Tour) {
+        APlayer.KB += line.KB;
+        APlayer.ZB += line.ZB;
+        APlayer.DS += line.DS;
+    }
+    if (PRF)
+        PRF->SetPlayerRep(std::make_unique<TPlayerRep>(std::move(line)));
+}
+
+void TEvaluation::Rate(TBrik& participant, const TRatingSums& sums, TPlayerReport* PRF) const
+{
+    const double average = AverageRating(sums);
+    participant.NewRating = NewRating(participant.Rating, sums, FScore.MaxPoint(), participant.ELO_Category());
+    if (PRF)
+        PRF->SetTotals(sums, average, participant.NewRating);
+}
+
 void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
 {
     APlayer.KB = 0;
     APlayer.ZB = 0;
     APlayer.DS = 0;
-    TRatingSums sums;
     TBrik* participant = APlayer.Player;
-    if (participant) {
-        const auto pairs = FPairsOf.Of(participant->CatalogNumber);
-        for (const TPair* pair : pairs)
-            Prefetch(pair);
-        for (const TPair* pair : pairs) {
-            if (!pair->Filled())
-                continue;
-            TPlayerRep line;
-            CalculatePlayer(*pair, APlayer, line, PRF != nullptr);
-            if (pair->Active()) {
-                ++sums.Matches;
-                sums.Points += line.Points;
-                sums.Ratings += line.Rating;
-                sums.KB += line.KB;
-                sums.ZB += line.ZB;
-                sums.DS += line.DS;
-            }
-            // The report lists the whole tournament, but a standing after round t holds only
-            // the games up to t: a report opened on an earlier round leaves that round as it was.
-            if (pair->Tour <= APlayer.Tour) {
-                APlayer.KB += line.KB;
-                APlayer.ZB += line.ZB;
-                APlayer.DS += line.DS;
-            }
-            if (PRF)
-                PRF->SetPlayerRep(std::make_unique<TPlayerRep>(std::move(line)));
-        }
-    }
     if (!participant)
         return; // a record whose participant is gone has nothing to rate
-    const double average = AverageRating(sums);
-    participant->NewRating =
-        NewRating(participant->Rating, sums, FScore.MaxPoint(), participant->ELO_Category());
-    if (PRF)
-        PRF->SetTotals(sums, average, participant->NewRating);
+    if (!FPairsOf)
+        FPairsOf = PairsByPlayer(FPairs);
+    const auto pairs = FPairsOf->Of(participant->CatalogNumber);
+    for (const TPair* pair : pairs)
+        Prefetch(pair);
+    TRatingSums sums;
+    for (const TPair* pair : pairs)
+        if (pair->Filled())
+            Accumulate(*pair, APlayer, sums, PRF);
+    Rate(*participant, sums, PRF);
+}
+
+void TEvaluation::CalculateRecords(const std::vector<TPlayer*>& records) const
+{
+    std::map<int, std::vector<TPlayer*>> byTour;
+    for (TPlayer* record : records)
+        byTour[record->Tour].push_back(record);
+    for (const auto& [tour, round] : byTour)
+        CalculateRound(round);
+}
+
+void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
+{
+    TGroupIndex<int> recordsOf; // by start number
+    for (int i = 0; i < int(records.size()); ++i) {
+        TPlayer& record = *records[std::size_t(i)];
+        record.KB = 0;
+        record.ZB = 0;
+        record.DS = 0;
+        if (record.Player)
+            recordsOf.Add(record.Player->CatalogNumber, i);
+    }
+    recordsOf.Build();
+    // Each record sees its participant's pairs in the collection's order, as CalculatePlayer2
+    // does, so that the sums come out the same to the last bit.
+    std::vector<TRatingSums> sums(records.size());
+    const auto add = [&](const TPair& pair, int number) {
+        for (int i : recordsOf.Of(number))
+            Accumulate(pair, *records[std::size_t(i)], sums[std::size_t(i)], nullptr);
+    };
+    for (const TPair* pair : TRecords<TPair>(FPairs)) {
+        if (!pair->Filled())
+            continue;
+        const int first = pair->First ? pair->First->CatalogNumber : 0;
+        if (pair->First)
+            add(*pair, first);
+        if (pair->Second && !(pair->First && pair->Second->CatalogNumber == first))
+            add(*pair, pair->Second->CatalogNumber);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (TBrik* participant = records[i]->Player)
+            Rate(*participant, sums[i], nullptr);
 }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <optional>
+#include <vector>
 
 class TBrik;
 class TListView;
@@ -14,12 +15,13 @@ class TPlayerRep;
 class TPlayerReport;
 class TScoreSystems;
 class TShowPlayers;
+struct TRatingSums;
 
-// Indexes the pairs by participant when made, and the points of a round's records when that
-// round is first evaluated: make one for a batch of evaluations once the records' points are
-// set, and drop it before pairs or records are added or removed, or points change. A batch
-// evaluates the records of one round, whose opponents' points it reads from the index rather
-// than from their records, which lie all over the heap.
+// Indexes the points of a round's records when that round is first evaluated, and the pairs
+// by participant when a single record is: make one for a batch of evaluations once the
+// records' points are set, and drop it before pairs or records are added or removed, or
+// points change. A batch evaluates the records of one round, whose opponents' points it reads
+// from the index rather than from their records, which lie all over the heap.
 class TEvaluation
 {
 public:
@@ -28,8 +30,17 @@ public:
     // Recomputes APlayer's KB, ZB and DS (from the pairs of its rounds) and the participant's
     // new rating (from every pair); with a report, hands it a line per pair and the totals.
     void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
+    // CalculatePlayer2 of every record, without reports, in one pass over the pairs for each
+    // round among the records: a large event's pairs lie over more memory than the cache
+    // holds, and reading them in their order is several times faster than player by player.
+    void CalculateRecords(const std::vector<TPlayer*>& records) const;
 
 private:
+    // Adds one pair of APlayer's participant to the record and the rating sums.
+    void Accumulate(const TPair& pair, TPlayer& APlayer, TRatingSums& sums, TPlayerReport* PRF) const;
+    // The participant's new rating from the sums of all its pairs.
+    void Rate(TBrik& participant, const TRatingSums& sums, TPlayerReport* PRF) const;
+    void CalculateRound(const std::vector<TPlayer*>& records) const;
     // Fills one report line with what the pair gives APlayer's participant; its texts (the
     // opponent's name, the result) only when asked, as only a report shows them.
     void CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const;
@@ -37,9 +48,10 @@ private:
     // is no such record.
     std::optional<double> PointsOf(const TBrik* participant, int tour) const;
 
+    const TListView& FPairs;
     const TShowPlayers& FStandings;
     const TScoreSystems& FScore;
-    TPairsByPlayer FPairsOf;
+    mutable std::optional<TPairsByPlayer> FPairsOf;
     // The points of every participant's record of round FPointsTour.
     mutable std::optional<int> FPointsTour;
     mutable QHash<const TBrik*, double> FPoints;

@@ -66,11 +66,12 @@ void TStandings::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
 
 void TStandings::CalculateNewIK()
 {
-    TShowPlayers& list = FList;
-    const TEvaluation evaluation = Evaluation();
-    for (int i = 0; i < list.RowCount(); ++i)
-        evaluation.CalculatePlayer2(*list.RowAs<TPlayer>(i), nullptr);
-    list.RefreshItems();
+    std::vector<TPlayer*> records;
+    records.reserve(std::size_t(FList.RowCount()));
+    for (int i = 0; i < FList.RowCount(); ++i)
+        records.push_back(FList.RowAs<TPlayer>(i));
+    Evaluation().CalculateRecords(records);
+    FList.RefreshItems();
 }
 
 bool TStandings::NewIKEnabled() const

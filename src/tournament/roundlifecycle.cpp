@@ -141,9 +141,7 @@ bool TRoundLifecycle::CloseTour()
         if (pair->Second)
             record(pair->Second, *pair);
     }
-    const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
-    for (TPlayer* player : made)
-        evaluation.CalculatePlayer2(*player, nullptr);
+    FTurnir.StandingsOps().Evaluation().CalculateRecords(made);
     standings.EndUpdate();
 
     if (n < FTurnir.Setup.TourCount)
@@ -200,9 +198,7 @@ void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
                 FillRecord(*record, before.value(record->Player), *p, n);
             round.push_back(record);
         }
-        const TEvaluation evaluation = FTurnir.StandingsOps().Evaluation();
-        for (TPlayer* record : round)
-            evaluation.CalculatePlayer2(*record, nullptr);
+        FTurnir.StandingsOps().Evaluation().CalculateRecords(round);
         FTurnir.StandingsOps().SortAndNumerate(n);
     }
     standings.EndUpdate();

@@ -74,9 +74,7 @@ public:
             if (pair->Second)
                 made.push_back(RecordAfter(round, pair->Second, pair->Score2));
         }
-        const TEvaluation evaluation = Turnir.StandingsOps().Evaluation();
-        for (TPlayer* record : made)
-            evaluation.CalculatePlayer2(*record, nullptr);
+        Turnir.StandingsOps().Evaluation().CalculateRecords(made);
         if (round < Turnir.Setup.TourCount)
             Turnir.SetCurrentTour(round + 1);
         ShowTab(round);

@@ -1,7 +1,10 @@
 #include "standings/playerreport.h"
 #include "standingsfixture.h"
+#include "tournament/demotournament.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <random>
 
 namespace {
 
@@ -238,4 +241,45 @@ TEST_F(Evaluation, ReportOfAnEarlierRoundLeavesThatRoundAsItWas)
     EXPECT_EQ(report->SumKB, 0 + 0.5);
     EXPECT_EQ(report->SumDS, 3 + 4);
     EXPECT_EQ(A->NewRating, NewRating(1500, {2, 2, 1500 + 1600}, 1, 20));
+}
+
+TEST(EvaluationBatch, GivesEachRecordWhatItGivesAlone)
+{
+    // A played event with byes, some games of its last round without a result: the
+    // batch must come out the same to the last bit, whatever the order and mix of the rounds.
+    TStandingsTournament t;
+    std::mt19937 random(11);
+    ASSERT_TRUE(SetUpDemo(t.Turnir, {41, 6, 11, QString(), 0}));
+    ASSERT_TRUE(PlayDemo(t.Turnir, random));
+    std::vector<TPlayer*> records;
+    for (TPlayer* record : TRecords<TPlayer>(t.Turnir.Standings()))
+        records.push_back(record);
+    int cleared = 0;
+    for (TPair* pair : TRecords<TPair>(t.Turnir.Pairs()))
+        if (pair->Tour == 6 && pair->Second && cleared++ % 3 == 0)
+            pair->SetScore(-1);
+    const TEvaluation evaluation = t.Turnir.StandingsOps().Evaluation();
+
+    struct TValues
+    {
+        double KB, ZB, DS, NewRating;
+        bool operator==(const TValues&) const = default;
+    };
+    std::vector<TValues> alone;
+    for (TPlayer* record : records) {
+        evaluation.CalculatePlayer2(*record, nullptr);
+        alone.push_back({record->KB, record->ZB, record->DS, record->Player->NewRating});
+    }
+    for (TPlayer* record : records) {
+        record->KB = record->ZB = record->DS = -1;
+        record->Player->NewRating = -1;
+    }
+    std::vector<TPlayer*> shuffled = records;
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    evaluation.CalculateRecords(shuffled);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const TPlayer& record = *records[i];
+        EXPECT_TRUE((TValues{record.KB, record.ZB, record.DS, record.Player->NewRating} == alone[i]))
+            << "record " << i << " of round " << record.Tour;
+    }
 }
