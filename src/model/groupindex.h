@@ -5,6 +5,8 @@
 // scattered them over the heap.
 #include "model/numbermap.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <span>
 #include <utility>
 #include <vector>
@@ -16,35 +18,69 @@ public:
     void Reserve(std::size_t values) { FAdded.reserve(values); }
 
     // Every Add comes before Build; Of answers after it.
-    void Add(int key, TValue value) { FAdded.emplace_back(FSlots.Insert(key, FSlots.Count()), std::move(value)); }
+    void Add(int key, TValue value) { FAdded.emplace_back(key, std::move(value)); }
 
     void Build()
     {
+        // Start numbers run from 1 without many gaps: then a group is found by its number's
+        // offset from the lowest, in a table a fraction of the hash table's size that stays in
+        // the cache. Other numbers go through the hash table.
+        std::int64_t low = 0, high = -1;
+        if (!FAdded.empty()) {
+            const auto [lowest, highest] = std::minmax_element(
+                FAdded.begin(), FAdded.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            low = lowest->first;
+            high = highest->first;
+        }
+        FDense = high - low < 4 * std::int64_t(FAdded.size()) + 64;
+        std::size_t groups = 0;
+        if (FDense) {
+            FLow = low;
+            groups = std::size_t(high - low + 1);
+            for (auto& added : FAdded)
+                added.first = int(added.first - low);
+        } else {
+            for (auto& added : FAdded)
+                added.first = FSlots.Insert(added.first, FSlots.Count());
+            groups = std::size_t(FSlots.Count());
+        }
         // A counting sort by group keeps each group's values in the order they came.
-        FStart.assign(std::size_t(FSlots.Count()) + 1, 0);
+        FStart.assign(groups + 1, 0);
         for (const auto& added : FAdded)
-            ++FStart[added.first + 1];
+            ++FStart[std::size_t(added.first) + 1];
         for (std::size_t g = 1; g < FStart.size(); ++g)
             FStart[g] += FStart[g - 1];
         std::vector<int> next(FStart.begin(), FStart.end() - 1);
         FValues.resize(FAdded.size());
         for (auto& added : FAdded)
-            FValues[next[added.first]++] = std::move(added.second);
+            FValues[std::size_t(next[std::size_t(added.first)]++)] = std::move(added.second);
         FAdded = {};
     }
 
     // Empty for a key nothing was added under.
     std::span<const TValue> Of(int key) const
     {
-        const int* slot = FSlots.Value(key);
-        if (!slot)
-            return {};
-        return {FValues.data() + FStart[*slot], FValues.data() + FStart[*slot + 1]};
+        std::size_t group = 0;
+        if (FDense) {
+            const std::int64_t offset = key - FLow;
+            if (offset < 0 || offset + 1 >= std::int64_t(FStart.size()))
+                return {};
+            group = std::size_t(offset);
+        } else {
+            const int* slot = FSlots.Value(key);
+            if (!slot)
+                return {};
+            group = std::size_t(*slot);
+        }
+        return {FValues.data() + FStart[group], FValues.data() + FStart[group + 1]};
     }
 
 private:
-    TNumberMap<int> FSlots; // key -> its group, numbered as the keys came
+    // Before Build the key of each value, after it the value's group.
     std::vector<std::pair<int, TValue>> FAdded;
+    bool FDense = true;
+    std::int64_t FLow = 0;
+    TNumberMap<int> FSlots; // key -> its group, numbered as the keys came; when not dense
     std::vector<int> FStart;
     std::vector<TValue> FValues;
 };

@@ -185,3 +185,27 @@ TEST(GroupIndex, GroupsValuesUnderAnyNumberInTheOrderTheyCame)
     }
     EXPECT_TRUE(index.Of(12345).empty());
 }
+
+TEST(GroupIndex, FindsStartNumbersWithGapsAndNothingOutsideThem)
+{
+    // Numbers close together, as start numbers are, are found by their offset.
+    TGroupIndex<int> index;
+    std::map<int, std::vector<int>> expected;
+    for (int i = 0; i < 600; ++i) {
+        const int number = 5 + (i * 7) % 300;
+        if (number % 10 == 3)
+            continue;
+        index.Add(number, i);
+        expected[number].push_back(i);
+    }
+    index.Build();
+    for (int number = -2; number < 320; ++number) {
+        const auto found = index.Of(number);
+        EXPECT_EQ(std::vector<int>(found.begin(), found.end()), expected[number]) << number;
+    }
+    EXPECT_TRUE(index.Of(std::numeric_limits<int>::min()).empty());
+    EXPECT_TRUE(index.Of(std::numeric_limits<int>::max()).empty());
+    TGroupIndex<int> empty;
+    empty.Build();
+    EXPECT_TRUE(empty.Of(0).empty());
+}
