@@ -189,9 +189,13 @@ void TListView::RefreshItems()
 
 void TListView::Sort()
 {
-    if (OnCompare)
-        std::stable_sort(FRows.begin(), FRows.end(),
-                         [this](const TRow& a, const TRow& b) { return OnCompare(a.Data, b.Data) < 0; });
+    if (OnCompare) {
+        const auto before = [this](const TRow& a, const TRow& b) { return OnCompare(a.Data, b.Data) < 0; };
+        // Rows already in order, as the standings are when a round is paired, stay as they are,
+        // as a stable sort would leave them: the check reads each row once.
+        if (!std::is_sorted(FRows.begin(), FRows.end(), before))
+            std::stable_sort(FRows.begin(), FRows.end(), before);
+    }
     Touch();
 }
 

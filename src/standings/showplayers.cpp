@@ -72,7 +72,7 @@ void TShowPlayers::ApplyInitialWidths()
             SetColumnWidth(c, 0);
 }
 
-int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b) const
+int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b)
 {
     if (a->Ranking != b->Ranking) {
         if (a->Ranking == 0)
@@ -81,24 +81,31 @@ int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b) const
             return -1;
         return a->Ranking < b->Ranking ? -1 : 1;
     }
-    return FCollectionIndex.value(a) - FCollectionIndex.value(b);
+    return CollectionIndex(a) - CollectionIndex(b);
+}
+
+int TShowPlayers::CollectionIndex(const TPlayer* record)
+{
+    if (!FCollectionIndex) {
+        // Only the rows are sorted: the records of other rounds, most of the collection, need
+        // no place in the index.
+        FCollectionIndex.emplace();
+        FCollectionIndex->reserve(RowCount());
+        for (int row = 0; row < RowCount(); ++row)
+            FCollectionIndex->insert(Row(row), -1);
+        for (int i = 0; i < Count(); ++i)
+            if (const auto found = FCollectionIndex->find(Item(i)); found != FCollectionIndex->end())
+                *found = i;
+    }
+    return FCollectionIndex->value(record);
 }
 
 void TShowPlayers::Sort()
 {
-    // Only the rows are sorted: the records of other rounds, most of the collection, need no
-    // place in the index.
-    FCollectionIndex.clear();
-    FCollectionIndex.reserve(RowCount());
-    for (int row = 0; row < RowCount(); ++row)
-        FCollectionIndex.insert(Row(row), -1);
-    for (int i = 0; i < Count(); ++i)
-        if (const auto found = FCollectionIndex.find(Item(i)); found != FCollectionIndex.end())
-            *found = i;
     FCompare = MakePlayersCompare ? MakePlayersCompare() : nullptr;
     TListView::Sort();
     FCompare = nullptr;
-    FCollectionIndex.clear();
+    FCollectionIndex.reset();
 }
 
 void TShowPlayers::Numerate()

@@ -5,6 +5,7 @@
 #include "model/listview.h"
 
 #include <QHash>
+#include <optional>
 
 class TShowPlayers : public TListView
 {
@@ -46,9 +47,11 @@ public:
 
 private:
     void ApplyInitialWidths();
-    int TieOrder(const TPlayer* a, const TPlayer* b) const;
+    int TieOrder(const TPlayer* a, const TPlayer* b);
+    int CollectionIndex(const TPlayer* record);
 
     // Valid while sorting.
     TPlayersCompare FCompare;
-    QHash<const TBaseClass*, int> FCollectionIndex; // of the rows' records
+    // Of the rows' records; made at the first tie that needs it, which most sorts never meet.
+    std::optional<QHash<const TBaseClass*, int>> FCollectionIndex;
 };
