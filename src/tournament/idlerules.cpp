@@ -12,12 +12,14 @@ bool PairsFilled(const TTurnir& turnir)
     return turnir.Pairs().PairsFilled();
 }
 
-int ShownStandingsCount(const TTurnir& turnir)
+bool ShownStandingsAtLeast(const TTurnir& turnir, int count)
 {
-    int count = 0;
-    for (const TPlayer* player : TRecords<TPlayer>(turnir.Standings()))
-        count += player->Tour == turnir.TabIndex() ? 1 : 0;
-    return count;
+    // From the end: the rounds are added in turn, so the records of the tab a command needs,
+    // the last closed round's, come first that way, and the other rounds' are not read.
+    const TShowPlayers& standings = turnir.Standings();
+    for (int i = standings.Count() - 1; i >= 0 && count > 0; --i)
+        count -= standings.ItemAs<TPlayer>(i)->Tour == turnir.TabIndex() ? 1 : 0;
+    return count <= 0;
 }
 
 TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
@@ -26,13 +28,12 @@ TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
     const int R = turnir.CurrentTour();
     const int N = int(turnir.Tabs().size());
     const bool F = PairsFilled(turnir);
-    const int P = ShownStandingsCount(turnir);
     const int Q = ShownPairsCount(turnir);
     const bool C = turnir.NotFinishedOnly();
     const int K = turnir.Setup.TourCount;
 
     TCommandStates s;
-    s.MakePairs = P >= 2 && Q == 0 && !C && T == R - 1;
+    s.MakePairs = Q == 0 && !C && T == R - 1 && ShownStandingsAtLeast(turnir, 2);
     s.StartTurnir = R == 0 && turnir.Players().RowCount() > 1;
     s.CloseTour = T == R - 1 && F && turnir.TourFinished.Value == 0;
     s.NotFinishedOnly = T + 1 == R || C;
@@ -46,7 +47,7 @@ TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
     s.Protocols = T >= 0 && T <= K && Q > 0;
     s.PlayerReport = inputs.StandingsRowSelected;
     s.NewRating = turnir.StandingsOps().NewIKEnabled();
-    s.ExportCatalog = P > 0 && s.NewRating;
+    s.ExportCatalog = s.NewRating && ShownStandingsAtLeast(turnir, 1);
     s.CancelTour = R > 0;
     s.CancelTourCaption =
         R != 0 ? "Отменить " + QString::number(R) + "-й тур" : QStringLiteral("Отменить последний тур");

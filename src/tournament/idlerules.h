@@ -40,7 +40,8 @@ int ShownPairsCount(const TTurnir& turnir);
 // At least one pair shown and every shown pair finished (a result, or an absent player's
 // free pair).
 bool PairsFilled(const TTurnir& turnir);
-// The standings records of the selected tab: tab i shows the standings after i rounds.
-int ShownStandingsCount(const TTurnir& turnir);
+// Whether the selected tab has at least that many standings records: tab i shows the
+// standings after i rounds.
+bool ShownStandingsAtLeast(const TTurnir& turnir, int count);
 
 TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs);
