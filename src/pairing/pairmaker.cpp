@@ -68,32 +68,39 @@ void TPairMaker::TakePlayers()
         if (!record->Player)
             throw TPairingError("Нет участника с записью " + record->GetID() + " тура " +
                                 QString::number(record->Tour));
-        if (FRecordOf.contains(record->Player->CatalogNumber))
+        if (FPlaceOf.Value(record->Player->CatalogNumber))
             throw TPairingError("Игрок " + record->Player->FIO + " дважды в положении тура " +
                                 QString::number(record->Tour));
-        FRecordOf.insert(record->Player->CatalogNumber, record);
-        FInList.insert(record->Player->CatalogNumber);
+        FPlaceOf.Insert(record->Player->CatalogNumber, int(FStandings.size()));
+        FInList.push_back(1);
         FStandings.push_back(record);
     }
     FListOfPlayers = FStandings;
 }
 
+const int* TPairMaker::PlaceOf(const TBrik* player) const
+{
+    return player ? FPlaceOf.Value(player->CatalogNumber) : nullptr;
+}
+
 bool TPairMaker::InList(const TBrik* player) const
 {
-    return player && FInList.contains(player->CatalogNumber);
+    const int* place = PlaceOf(player);
+    return place && FInList[std::size_t(*place)];
 }
 
 void TPairMaker::RemoveFromList(const TBrik* player)
 {
-    FInList.remove(player->CatalogNumber);
+    if (const int* place = PlaceOf(player))
+        FInList[std::size_t(*place)] = 0;
     std::erase_if(FListOfPlayers,
                   [&](const TPlayer* p) { return p->Player->CatalogNumber == player->CatalogNumber; });
 }
 
 double TPairMaker::PointsOf(const TBrik* player) const
 {
-    const TPlayer* record = FRecordOf.value(player->CatalogNumber);
-    return record ? record->Points() : 0;
+    const int* place = PlaceOf(player);
+    return place ? FStandings[std::size_t(*place)]->Points() : 0;
 }
 
 void TPairMaker::Append(std::unique_ptr<TPair> pair)

@@ -1,12 +1,11 @@
 #pragma once
 // The command "Создать пары" on a tournament: free pairs of absent players, the forced pairs
 // of the round, the search, the tables, and the pairing report of every step.
+#include "model/numbermap.h"
 #include "pairing/exclusionlist.h"
 #include "pairing/moveorder.h"
 #include "pairing/pairingcontext.h"
 
-#include <QHash>
-#include <QSet>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +49,7 @@ private:
     double PointsOf(const TBrik* player) const;
     void Append(std::unique_ptr<TPair> pair);
     const TMoveOrder& MoveOrder();
+    const int* PlaceOf(const TBrik* player) const;
 
     TPairingContext FContext;
     int FTour;
@@ -61,8 +61,9 @@ private:
     std::optional<TMoveOrder> FMoveOrder;
     std::vector<TPlayer*> FStandings;
     std::vector<TPlayer*> FListOfPlayers;
-    QHash<int, TPlayer*> FRecordOf;
-    QSet<int> FInList;
+    // Start number -> place in FStandings, and whether the player there still awaits a pair.
+    TNumberMap<int> FPlaceOf;
+    std::vector<char> FInList;
     std::vector<TPair*> FForcedMade;
     std::vector<TPair*> FSearchMade;
 };
