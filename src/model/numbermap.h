@@ -76,9 +76,16 @@ private:
 
     std::size_t Home(TKey key) const
     {
-        // Fibonacci hashing: neighbouring numbers land far apart.
         const auto bits = std::uint64_t(std::make_unsigned_t<TKey>(key));
-        return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 32) & (FTable.size() - 1);
+        if constexpr (sizeof(TKey) <= 4) {
+            // Start numbers 1, 2, … keep their own places, side by side: no collisions, and
+            // the entries in use stay together in the cache. The high half folded in spreads
+            // numbers that differ only there.
+            return std::size_t(bits ^ (bits >> 16)) & (FTable.size() - 1);
+        } else {
+            // Fibonacci hashing: pair keys, whose low half is a start number, land far apart.
+            return std::size_t((bits * 0x9E3779B97F4A7C15ull) >> 32) & (FTable.size() - 1);
+        }
     }
 
     // The key's entry, or the free one where it would go.
