@@ -1,6 +1,7 @@
 // The scaling curves: pairing round 10, closing it, and writing the site of a tournament
 // played by the demo for 9 rounds, at 1,000, 3,000 and 10,000 players. Each must grow no
 // faster than the field (the loading curve is in bench_storage).
+#include "model/listview.h"
 #include "reports/htmlsite.h"
 #include "tournament/demotournament.h"
 #include "tournament/roundlifecycle.h"
@@ -104,6 +105,23 @@ void BM_SiteAfter9Rounds(benchmark::State& state)
             state.SkipWithError("the site was not written");
 }
 
+// Not a command: one pass reading a field of every record and every pair's first player, the
+// least that a step touching the whole history does. Its growth from 3,000 to 10,000 players
+// is what the machine's caches add to the curves above: the records of a 3,000-player event
+// stay in them, those of a 10,000-player one do not.
+void BM_ReadEveryRecord(benchmark::State& state)
+{
+    std::unique_ptr<TTurnir> turnir = Loaded(state);
+    for (auto _ : state) {
+        long sum = 0;
+        for (const TPlayer* record : TRecords<TPlayer>(turnir->Standings()))
+            sum += record->Tour;
+        for (const TPair* pair : TRecords<TPair>(turnir->Pairs()))
+            sum += pair->First ? pair->First->CatalogNumber : 0;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -112,6 +130,7 @@ void Sizes(benchmark::internal::Benchmark* benchmark)
 BENCHMARK(BM_PairRound10)->Apply(Sizes);
 BENCHMARK(BM_CloseRound10)->Apply(Sizes);
 BENCHMARK(BM_SiteAfter9Rounds)->Apply(Sizes);
+BENCHMARK(BM_ReadEveryRecord)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
