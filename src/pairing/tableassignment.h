@@ -61,5 +61,4 @@ private:
     template <class F> void ForEachUse(const TBrik* Brik1, const TBrik* Brik2, F visit) const;
 
     TGroupIndex<TUse> FUsesOf; // by start number
-
 };
