@@ -159,7 +159,7 @@ void BM_Seat300PairsAt300TablesInRound5(benchmark::State& state)
     maker.Search();
     const std::vector<TPair*> sequence = SeatingOrder(maker.ForcedMade(), maker.SearchMade(), 5);
     for (auto _ : state) {
-        TTableAssignment(simulation.Turnir.Pairs()).AssignTables(sequence, MaxTableCount);
+        TTableAssignment(PairHistory(simulation.Turnir.Pairs())).AssignTables(sequence, MaxTableCount);
         state.PauseTiming();
         for (TPair* pair : sequence)
             pair->TableNum = 0;
