@@ -6,12 +6,8 @@ TPairsByPlayer PairsByPlayer(const TListView& pairs)
 {
     TPairsByPlayer index;
     index.Reserve(2 * std::size_t(pairs.Count()));
-    for (const TPair* pair : TRecords<TPair>(pairs)) {
-        if (pair->First)
-            index.Add(pair->First->CatalogNumber, pair);
-        if (pair->Second && !(pair->First && pair->First->CatalogNumber == pair->Second->CatalogNumber))
-            index.Add(pair->Second->CatalogNumber, pair);
-    }
+    for (const TPair* pair : TRecords<TPair>(pairs))
+        ForEachPlayerNumber(*pair, [&](int number) { index.Add(number, pair); });
     index.Build();
     return index;
 }

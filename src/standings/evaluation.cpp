@@ -154,19 +154,12 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
     // Each record sees its participant's pairs in the collection's order, as CalculatePlayer2
     // does, so that the sums come out the same to the last bit.
     std::vector<TRatingSums> sums(records.size());
-    const auto add = [&](const TPair& pair, int number) {
-        for (int i : recordsOf.Of(number))
-            Accumulate(pair, *records[std::size_t(i)], sums[std::size_t(i)], nullptr);
-    };
-    for (const TPair* pair : TRecords<TPair>(FPairs)) {
-        if (!pair->Filled())
-            continue;
-        const int first = pair->First ? pair->First->CatalogNumber : 0;
-        if (pair->First)
-            add(*pair, first);
-        if (pair->Second && !(pair->First && pair->Second->CatalogNumber == first))
-            add(*pair, pair->Second->CatalogNumber);
-    }
+    for (const TPair* pair : TRecords<TPair>(FPairs))
+        if (pair->Filled())
+            ForEachPlayerNumber(*pair, [&](int number) {
+                for (int i : recordsOf.Of(number))
+                    Accumulate(*pair, *records[std::size_t(i)], sums[std::size_t(i)], nullptr);
+            });
     for (std::size_t i = 0; i < records.size(); ++i)
         if (TBrik* participant = records[i]->Player)
             Rate(*participant, sums[i], nullptr);
