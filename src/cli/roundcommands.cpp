@@ -12,10 +12,7 @@ namespace {
 
 int RoundsPairs(const TTurnir& turnir, int round)
 {
-    int count = 0;
-    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
-        count += pair->Tour == round ? 1 : 0;
-    return count;
+    return int(turnir.Pairs().Group(round).size());
 }
 
 const QStringList TestModes = {"first", "random", "last", "draws"};

@@ -61,6 +61,7 @@ void TListView::Clear()
             OnDeletion(row.Data);
     FRows.clear();
     FItems.clear();
+    FGroups.clear();
     Touch();
     EndUpdate();
 }
@@ -71,6 +72,8 @@ int TListView::AddData(std::unique_ptr<TBaseClass> AData)
         return -1;
     TBaseClass* data = AData.get();
     FItems.push_back(std::move(AData));
+    if (FGroupOf)
+        FGroups[FGroupOf(data)].push_back(data);
     // A new record has no row yet: checking the filter only decides whether it gets one.
     if (ItemFilter && !ItemFilter(data))
         return -1;
@@ -96,6 +99,10 @@ std::unique_ptr<TBaseClass> TListView::Extract(TBaseClass* AData)
         DeleteRow(row);
     std::unique_ptr<TBaseClass> taken = std::move(*it);
     FItems.erase(it);
+    // A group changed behind the list's back must not leave the freed record in its old group.
+    if (FGroupOf && std::erase(FGroups[FGroupOf(AData)], AData) == 0)
+        for (auto& [group, records] : FGroups)
+            std::erase(records, AData);
     Touch();
     return taken;
 }
@@ -118,6 +125,8 @@ void TListView::RemoveWhere(const TFilter& doomed)
     // Rows go first, as RemoveData deletes a record's row before freeing it.
     KeepRows(FRows, OnDeletion, [&gone](const TBaseClass* data) { return !gone.contains(data); });
     std::erase_if(FItems, [&gone](const std::unique_ptr<TBaseClass>& item) { return gone.contains(item.get()); });
+    for (auto& [group, records] : FGroups)
+        std::erase_if(records, [&gone](const TBaseClass* record) { return gone.contains(record); });
     Touch();
     EndUpdate();
 }
@@ -136,6 +145,33 @@ int TListView::RowIndexOf(const TBaseClass* AData) const
         if (FRows[i].Data == AData)
             return i;
     return -1;
+}
+
+void TListView::GroupBy(TGroupOf groupOf)
+{
+    FGroupOf = std::move(groupOf);
+    FGroups.clear();
+    if (FGroupOf)
+        for (const auto& item : FItems)
+            FGroups[FGroupOf(item.get())].push_back(item.get());
+}
+
+const std::vector<TBaseClass*>& TListView::Group(int group) const
+{
+    static const std::vector<TBaseClass*> none;
+    const auto found = FGroups.find(group);
+    return found == FGroups.end() ? none : found->second;
+}
+
+template <class F> void TListView::ForEachCandidate(F f) const
+{
+    if (FGroupOf && ShownGroup) {
+        for (TBaseClass* record : Group(ShownGroup()))
+            f(record);
+    } else {
+        for (const auto& item : FItems)
+            f(item.get());
+    }
 }
 
 void TListView::CheckItemFilter(TBaseClass* AData)
@@ -158,11 +194,10 @@ void TListView::CheckFilter()
     QSet<const TBaseClass*> shown;
     for (const TRow& row : FRows)
         shown.insert(row.Data);
-    // The filter first: it turns away most records of a large list (every other round's),
-    // and is cheaper than the look-up.
-    for (const auto& item : FItems)
-        if ((!ItemFilter || ItemFilter(item.get())) && !shown.contains(item.get()))
-            FRows.emplace_back(item.get());
+    ForEachCandidate([&](TBaseClass* record) {
+        if ((!ItemFilter || ItemFilter(record)) && !shown.contains(record))
+            FRows.emplace_back(record);
+    });
     Touch();
     EndUpdate();
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     using TStyler = std::function<TRowStyle(const TBaseClass*, int column)>;
     using TRowDeleted = std::function<void(TBaseClass*)>;
     using TCaptioner = std::function<QString(const TBaseClass*)>;
+    using TGroupOf = std::function<int(const TBaseClass*)>;
 
     explicit TListView(const QStringList& Captions, QObject* parent = nullptr);
     ~TListView() override;
@@ -76,6 +78,12 @@ public:
     template <class T> T* ItemAs(int index) const { return static_cast<T*>(FItems[index].get()); }
     // Hands a record over without freeing it (moving records between lists).
     std::unique_ptr<TBaseClass> Extract(TBaseClass* AData);
+    // Groups the records by a key that does not change while a record is in the list, as its
+    // round does: a step over one round then reads that round's records, not every round's,
+    // which at thousands of players lie over more memory than the caches hold.
+    void GroupBy(TGroupOf groupOf);
+    // The records of the group in collection order; none in a list not grouped.
+    const std::vector<TBaseClass*>& Group(int group) const;
 
     // Rows.
     int RowCount() const { return int(FRows.size()); }
@@ -103,6 +111,9 @@ public:
     QString ListType;
 
     TFilter ItemFilter;
+    // In a grouped list, the group outside which ItemFilter passes nothing: the filter then
+    // reads only that group's records.
+    std::function<int()> ShownGroup;
     TFiller OnData;
     TCompare OnCompare;
     TStyler OnStyle;
@@ -135,11 +146,15 @@ private:
     void DeleteRow(int row);
     void Touch();
     void BuildIndex() const;
+    // The records that can pass the filter, in collection order.
+    template <class F> void ForEachCandidate(F f) const;
 
     QStringList FCaptions;
     std::vector<int> FColumnPixels;
     std::vector<int> FColumnsWidth;
     std::vector<std::unique_ptr<TBaseClass>> FItems;
+    TGroupOf FGroupOf;
+    std::map<int, std::vector<TBaseClass*>> FGroups;
     std::vector<TRow> FRows;
     int FViewWidth = 0;
     int FUpdateCount = 0;
@@ -172,4 +187,28 @@ public:
 
 private:
     const TListView& FList;
+};
+
+// A typed view of one group of a grouped list, in collection order.
+template <class T> class TGroupRecords
+{
+public:
+    TGroupRecords(const TListView& list, int group) : FGroup(list.Group(group)) {}
+    struct iterator
+    {
+        std::vector<TBaseClass*>::const_iterator At;
+        T* operator*() const { return static_cast<T*>(*At); }
+        iterator& operator++()
+        {
+            ++At;
+            return *this;
+        }
+        bool operator!=(const iterator& other) const { return At != other.At; }
+    };
+    iterator begin() const { return {FGroup.begin()}; }
+    iterator end() const { return {FGroup.end()}; }
+    std::size_t size() const { return FGroup.size(); }
+
+private:
+    const std::vector<TBaseClass*>& FGroup;
 };

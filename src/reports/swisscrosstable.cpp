@@ -12,8 +12,8 @@ namespace {
 std::vector<const TPlayer*> StandingsOf(const TTurnir& turnir, int round)
 {
     std::vector<const TPlayer*> players;
-    for (const TPlayer* player : TRecords<TPlayer>(turnir.Standings()))
-        if (player->Tour == round && player->Player)
+    for (const TPlayer* player : TGroupRecords<TPlayer>(turnir.Standings(), round))
+        if (player->Player)
             players.push_back(player);
     // A record never numbered goes last, the higher points first.
     std::stable_sort(players.begin(), players.end(), [](const TPlayer* a, const TPlayer* b) {

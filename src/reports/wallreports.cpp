@@ -20,8 +20,8 @@ int Kind(const TPair* pair)
 std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
 {
     std::vector<const TPair*> pairs;
-    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
-        if (pair->Tour == round && pair->First)
+    for (const TPair* pair : TGroupRecords<TPair>(turnir.Pairs(), round))
+        if (pair->First)
             pairs.push_back(pair);
     std::stable_sort(pairs.begin(), pairs.end(), [](const TPair* a, const TPair* b) {
         if (Kind(a) != Kind(b))

@@ -26,6 +26,8 @@ TShowPairs::TShowPairs(QObject* parent)
     ListType = "TPair";
     SetWidths({3, 10, 3, 7, 10, 3, 7});
     ItemFilter = [this](const TBaseClass* record) { return PairsFilter(record); };
+    GroupBy([](const TBaseClass* record) { return static_cast<const TPair*>(record)->Tour; });
+    ShownGroup = [this] { return FAppHandle ? FAppHandle->WMGetTabIndex() + 1 : 0; };
     OnCaption = [](const TBaseClass* record) {
         return TableText(static_cast<const TPair*>(record)->TableNum);
     };
@@ -95,8 +97,8 @@ int TShowPairs::GetCountTurnirPairs(const TBrik* player) const
 TPair* TShowPairs::GetPairByTourPlayer(const TBrik* player, int ATour) const
 {
     const QString number = player ? player->GetID() : QString();
-    for (TPair* pair : TRecords<TPair>(*this))
-        if (pair->Tour == ATour && pair->ContainedPlayer(number))
+    for (TPair* pair : TGroupRecords<TPair>(*this, ATour))
+        if (pair->ContainedPlayer(number))
             return pair;
     return nullptr;
 }

@@ -35,8 +35,8 @@ std::optional<double> TEvaluation::PointsOf(const TBrik* participant, int tour) 
 {
     if (FPointsTour != tour) {
         FPoints.clear();
-        for (const TPlayer* record : TRecords<TPlayer>(FStandings))
-            if (record->Tour == tour && !FPoints.contains(record->Player))
+        for (const TPlayer* record : TGroupRecords<TPlayer>(FStandings, tour))
+            if (!FPoints.contains(record->Player))
                 FPoints.insert(record->Player, record->Points());
         FPointsTour = tour;
     }

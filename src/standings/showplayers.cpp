@@ -44,6 +44,7 @@ TShowPlayers::TShowPlayers(QObject* parent)
     ListType = "TPlayer";
     ApplyInitialWidths();
     OnData = PlayerRow;
+    GroupBy([](const TBaseClass* record) { return static_cast<const TPlayer*>(record)->Tour; });
     // The place once numbered; a record that never was shows its key, as a new row does.
     OnCaption = [](const TBaseClass* data) {
         const auto* p = static_cast<const TPlayer*>(data);
@@ -93,9 +94,24 @@ int TShowPlayers::CollectionIndex(const TPlayer* record)
         FCollectionIndex->reserve(RowCount());
         for (int row = 0; row < RowCount(); ++row)
             FCollectionIndex->insert(Row(row), -1);
-        for (int i = 0; i < Count(); ++i)
-            if (const auto found = FCollectionIndex->find(Item(i)); found != FCollectionIndex->end())
-                *found = i;
+        const auto place = [this](const TBaseClass* item, int index) {
+            const auto found = FCollectionIndex->find(item);
+            if (found == FCollectionIndex->end())
+                return 0;
+            *found = index;
+            return 1;
+        };
+        // The rows come from the shown round, whose records keep the collection's order among
+        // themselves; the whole collection is read only when a row is not of that round.
+        int placed = 0;
+        if (ShownGroup) {
+            const std::vector<TBaseClass*>& round = Group(ShownGroup());
+            for (int i = 0; i < int(round.size()); ++i)
+                placed += place(round[std::size_t(i)], i);
+        }
+        if (placed < RowCount())
+            for (int i = 0; i < Count(); ++i)
+                place(Item(i), i);
     }
     return FCollectionIndex->value(record);
 }
@@ -117,11 +133,9 @@ void TShowPlayers::Numerate()
 
 TPlayer* TShowPlayers::GetPlayerByTour(const TBrik* APlayer, int ATour) const
 {
-    for (int i = 0; i < Count(); ++i) {
-        auto* p = ItemAs<TPlayer>(i);
-        if (p->Tour == ATour && p->Player == APlayer)
+    for (TPlayer* p : TGroupRecords<TPlayer>(*this, ATour))
+        if (p->Player == APlayer)
             return p;
-    }
     return nullptr;
 }
 

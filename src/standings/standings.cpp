@@ -19,6 +19,7 @@ TStandings::TStandings(TShowPlayers& standings, TShowPairs& pairs, const TScoreS
 {
     TShowPlayers& list = FList;
     list.ItemFilter = [this](const TBaseClass* record) { return PlayersFilter(record); };
+    list.ShownGroup = [this] { return FShownTour; };
     list.MakePlayersCompare = [this] { return PlayersCompare(); };
 }
 

@@ -14,12 +14,7 @@ bool PairsFilled(const TTurnir& turnir)
 
 bool ShownStandingsAtLeast(const TTurnir& turnir, int count)
 {
-    // From the end: the rounds are added in turn, so the records of the tab a command needs,
-    // the last closed round's, come first that way, and the other rounds' are not read.
-    const TShowPlayers& standings = turnir.Standings();
-    for (int i = standings.Count() - 1; i >= 0 && count > 0; --i)
-        count -= standings.ItemAs<TPlayer>(i)->Tour == turnir.TabIndex() ? 1 : 0;
-    return count <= 0;
+    return int(turnir.Standings().Group(turnir.TabIndex()).size()) >= count;
 }
 
 TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)

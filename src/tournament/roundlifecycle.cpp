@@ -15,8 +15,8 @@ namespace {
 QHash<const TBrik*, const TPlayer*> RecordsOfRound(const TShowPlayers& standings, int tour)
 {
     QHash<const TBrik*, const TPlayer*> records;
-    for (const TPlayer* record : TRecords<TPlayer>(standings))
-        if (record->Tour == tour && !records.contains(record->Player))
+    for (const TPlayer* record : TGroupRecords<TPlayer>(standings, tour))
+        if (!records.contains(record->Player))
             records.insert(record->Player, record);
     return records;
 }
@@ -87,20 +87,15 @@ bool TRoundLifecycle::Paired() const
 {
     const int n = FTurnir.CurrentTour();
     QSet<const TBrik*> seated;
-    for (const TPair* pair : TRecords<TPair>(FTurnir.Pairs()))
-        if (pair->Tour == n) {
-            seated.insert(pair->First);
-            seated.insert(pair->Second);
-        }
-    bool any = false;
-    for (const TPlayer* record : TRecords<TPlayer>(FTurnir.Standings())) {
-        if (record->Tour != n - 1)
-            continue;
+    for (const TPair* pair : TGroupRecords<TPair>(FTurnir.Pairs(), n)) {
+        seated.insert(pair->First);
+        seated.insert(pair->Second);
+    }
+    const TGroupRecords<TPlayer> before(FTurnir.Standings(), n - 1);
+    for (const TPlayer* record : before)
         if (!seated.contains(record->Player))
             return false;
-        any = true;
-    }
-    return any;
+    return before.size() > 0;
 }
 
 bool TRoundLifecycle::CanCloseTour() const
@@ -156,12 +151,7 @@ bool TRoundLifecycle::CloseTour()
 
 bool TRoundLifecycle::IsClosed(int tour) const
 {
-    if (tour < 1)
-        return false;
-    for (const TPlayer* record : TRecords<TPlayer>(FTurnir.Standings()))
-        if (record->Tour == tour)
-            return true;
-    return false;
+    return tour >= 1 && !FTurnir.Standings().Group(tour).empty();
 }
 
 QString TRoundLifecycle::ReevaluateQuestion(int tour)
@@ -183,17 +173,14 @@ void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
     standings.BeginUpdate();
     for (int n = pair.Tour; IsClosed(n); ++n) {
         QHash<const TBrik*, const TPair*> pairOf;
-        for (const TPair* p : TRecords<TPair>(pairs))
-            if (p->Tour == n)
-                for (const TBrik* player : {p->First, p->Second})
-                    if (player && !pairOf.contains(player))
-                        pairOf.insert(player, p);
+        for (const TPair* p : TGroupRecords<TPair>(pairs, n))
+            for (const TBrik* player : {p->First, p->Second})
+                if (player && !pairOf.contains(player))
+                    pairOf.insert(player, p);
         const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
         // Every record of the round has its points before any is evaluated, as in closing.
         std::vector<TPlayer*> round;
-        for (TPlayer* record : TRecords<TPlayer>(standings)) {
-            if (record->Tour != n)
-                continue;
+        for (TPlayer* record : TGroupRecords<TPlayer>(standings, n)) {
             if (const TPair* p = pairOf.value(record->Player))
                 FillRecord(*record, before.value(record->Player), *p, n);
             round.push_back(record);

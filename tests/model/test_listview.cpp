@@ -90,6 +90,64 @@ TEST(ListView, RemoveWhereFreesThePickedRecordsAndTheirRowsAtOnce)
     EXPECT_EQ(changed.count(), 1);
 }
 
+namespace {
+
+// The round's records in collection order, as a scan of the whole collection finds them.
+std::vector<TBaseClass*> ScannedRound(const TListView& list, int tour)
+{
+    std::vector<TBaseClass*> round;
+    for (TPlayer* record : TRecords<TPlayer>(list))
+        if (record->Tour == tour)
+            round.push_back(record);
+    return round;
+}
+
+} // namespace
+
+TEST(ListView, GroupsKeepTheirRecordsInCollectionOrderThroughEveryChange)
+{
+    TListView list({"a"});
+    int shown = 1;
+    list.ItemFilter = [&shown](const TBaseClass* r) {
+        const auto* record = static_cast<const TPlayer*>(r);
+        return record->Tour == shown && record->Status == 0;
+    };
+    const auto add = [&list](int tour, int status) {
+        auto record = std::make_unique<TPlayer>(nullptr, 0, nullptr);
+        record->Tour = tour;
+        record->Status = status;
+        TPlayer* added = record.get();
+        list.AddData(std::move(record));
+        return added;
+    };
+    add(1, 0); // added before the list is grouped
+    list.GroupBy([](const TBaseClass* r) { return static_cast<const TPlayer*>(r)->Tour; });
+    list.ShownGroup = [&shown] { return shown; };
+    std::vector<TPlayer*> made;
+    for (int i = 0; i < 12; ++i)
+        made.push_back(add(i % 3, i % 4 == 3 ? 1 : 0));
+    list.RemoveData(made[4]);
+    std::unique_ptr<TBaseClass> taken = list.Extract(made[7]);
+    list.RemoveWhere([&made](const TBaseClass* r) { return r == made[9] || r == made[10]; });
+    add(1, 0);
+    for (int tour : {0, 1, 2, 5})
+        EXPECT_EQ(list.Group(tour), ScannedRound(list, tour)) << "round " << tour;
+
+    // The rows a grouped filter finds are the ones a scan of the collection finds.
+    for (shown = 0; shown <= 2; ++shown) {
+        list.CheckFilter();
+        std::vector<TBaseClass*> rows, expected;
+        for (int row = 0; row < list.RowCount(); ++row)
+            rows.push_back(list.Row(row));
+        for (TBaseClass* record : ScannedRound(list, shown))
+            if (list.ItemFilter(record))
+                expected.push_back(record);
+        EXPECT_EQ(rows, expected) << "round " << shown;
+    }
+    list.Clear();
+    EXPECT_TRUE(list.Group(1).empty());
+}
+
 TEST(ListView, RelativeWidthsRoundHalvesToEven)
 {
     TListView list({"a", "b", "c"});
