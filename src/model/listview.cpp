@@ -174,30 +174,29 @@ template <class F> void TListView::ForEachCandidate(F f) const
     }
 }
 
-void TListView::CheckItemFilter(TBaseClass* AData)
-{
-    const bool passes = !ItemFilter || ItemFilter(AData);
-    const int row = RowIndexOf(AData);
-    if (passes && row < 0)
-        FRows.emplace_back(AData);
-    else if (ItemFilter && !passes && row >= 0)
-        DeleteRow(row);
-    Touch();
-}
-
 void TListView::CheckFilter()
 {
     // The same as checking record by record in collection order, in one pass: rows that
     // still pass keep their places, records that newly pass follow in collection order.
     BeginUpdate();
-    KeepRows(FRows, OnDeletion, [this](const TBaseClass* data) { return !ItemFilter || ItemFilter(data); });
-    QSet<const TBaseClass*> shown;
-    for (const TRow& row : FRows)
-        shown.insert(row.Data);
+    const auto passes = [this](const TBaseClass* data) { return !ItemFilter || ItemFilter(data); };
+    KeepRows(FRows, OnDeletion, passes);
+    std::vector<TBaseClass*> passing;
     ForEachCandidate([&](TBaseClass* record) {
-        if ((!ItemFilter || ItemFilter(record)) && !shown.contains(record))
-            FRows.emplace_back(record);
+        if (passes(record))
+            passing.push_back(record);
     });
+    // The rows are records that pass: as many of both, as on most refreshes of a shown round,
+    // means that no record is new, and none need be looked up among the rows.
+    if (passing.size() > FRows.size()) {
+        QSet<const TBaseClass*> shown;
+        shown.reserve(qsizetype(FRows.size()));
+        for (const TRow& row : FRows)
+            shown.insert(row.Data);
+        for (TBaseClass* record : passing)
+            if (!shown.contains(record))
+                FRows.emplace_back(record);
+    }
     Touch();
     EndUpdate();
 }

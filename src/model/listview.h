@@ -48,7 +48,6 @@ public:
     // Frees every record doomed picks, in one pass: removing them one by one scans the list for
     // each, which a round of thousands of records makes quadratic.
     void RemoveWhere(const TFilter& doomed);
-    void CheckItemFilter(TBaseClass* AData);
     void CheckFilter();
     void RefreshItems();
     void RefreshAll();
