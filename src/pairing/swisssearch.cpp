@@ -10,13 +10,22 @@
 
 namespace {
 
+template <class TSeat> std::vector<TSeat> SeatsOf(const std::vector<TPlayer*>& players)
+{
+    std::vector<TSeat> seats;
+    seats.reserve(players.size());
+    for (const TPlayer* player : players)
+        seats.push_back({player->Player, player->Points()});
+    return seats;
+}
+
 // The places in the list of every two players who may not meet.
-std::vector<std::pair<int, int>> ForbiddenPlaces(const std::vector<TPlayer*>& players,
-                                                 const TExclusionList& exclusions)
+template <class TSeats>
+std::vector<std::pair<int, int>> ForbiddenPlaces(const TSeats& seats, const TExclusionList& exclusions)
 {
     TGroupIndex<int> places;
-    for (int i = 0; i < int(players.size()); ++i)
-        places.Add(players[i]->Player->CatalogNumber, i);
+    for (int i = 0; i < int(seats.size()); ++i)
+        places.Add(seats[std::size_t(i)].Player->CatalogNumber, i);
     places.Build();
     std::vector<std::pair<int, int>> forbidden;
     exclusions.ForEach([&](int low, int high) {
@@ -31,9 +40,8 @@ std::vector<std::pair<int, int>> ForbiddenPlaces(const std::vector<TPlayer*>& pl
 } // namespace
 
 TSwissSearch::TSwissSearch(const TContext& context)
-    : FContext(context), FPlayers(*context.Players), FRemaining(int(FPlayers.size())),
-      FRemainingCount(int(FPlayers.size())),
-      FMatching(int(FPlayers.size()), ForbiddenPlaces(FPlayers, *context.Exclusions))
+    : FContext(context), FSeats(SeatsOf<TSeat>(*context.Players)), FRemaining(int(FSeats.size())),
+      FRemainingCount(int(FSeats.size())), FMatching(int(FSeats.size()), ForbiddenPlaces(FSeats, *context.Exclusions))
 {
     FHopeless = FMatching.Solve() > FRemainingCount % 2;
 }
@@ -45,7 +53,7 @@ void TSwissSearch::Report(int indent, const QString& text, bool newLine)
 
 QString TSwissSearch::Name(int i) const
 {
-    return FPlayers[i]->Player->FIO;
+    return FSeats[std::size_t(i)].Player->FIO;
 }
 
 void TSwissSearch::Append(std::unique_ptr<TPair> q)
@@ -78,10 +86,10 @@ bool TSwissSearch::Level(int p, int from)
 bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
 {
     Report(p, "нечетное количество игроков, ищем непарного игрока: ", true);
-    for (int c = FRemaining.PrevFrom(int(FPlayers.size()) - 1); c >= 0; c = FRemaining.PrevFrom(c - 1)) {
-        q->First = FPlayers[c]->Player;
+    for (int c = FRemaining.PrevFrom(int(FSeats.size()) - 1); c >= 0; c = FRemaining.PrevFrom(c - 1)) {
+        q->First = FSeats[std::size_t(c)].Player;
         q->Second = nullptr;
-        q->Points1 = FPlayers[c]->Points();
+        q->Points1 = FSeats[std::size_t(c)].Points;
         q->SetScore(0);
         Report(p, "проверяем : " + Name(c) + "...", false);
         if (FContext.Exclusions->Contains(*q)) {
@@ -115,16 +123,16 @@ bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
 bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
 {
     const int f = FRemaining.NextFrom(from);
-    TPlayer* first = FPlayers[f];
+    const TSeat& first = FSeats[std::size_t(f)];
     FRemaining.Erase(f);
     --FRemainingCount;
-    q->First = first->Player;
+    q->First = first.Player;
     bool anyCandidate = false;
     const bool paired = FContext.Groups->ForEachCandidate(f, FRemaining, [&](int c) {
         anyCandidate = true;
-        TPlayer* candidate = FPlayers[c];
-        q->First = first->Player;
-        q->Second = candidate->Player;
+        const TSeat& candidate = FSeats[std::size_t(c)];
+        q->First = first.Player;
+        q->Second = candidate.Player;
         Report(p, Name(f) + " - ", true);
         Report(0, Name(c) + "...", false);
         if (FContext.Exclusions->Contains(*q)) {
@@ -141,9 +149,9 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
         --FRemainingCount;
         FContext.Exclusions->Add(*q);
         if (Level(p + 1, f + 1)) {
-            const bool swapped = q->First == candidate->Player;
-            q->Points1 = (swapped ? candidate : first)->Points();
-            q->Points2 = (swapped ? first : candidate)->Points();
+            const bool swapped = q->First == candidate.Player;
+            q->Points1 = (swapped ? candidate : first).Points;
+            q->Points2 = (swapped ? first : candidate).Points;
             q->PairNum = p;
             Report(0,
                    "сформирована пара " + q->First->FIO + " - " + q->Second->FIO + " на тур " +

@@ -12,6 +12,7 @@
 #include <vector>
 
 class TAppHandle;
+class TBrik;
 class TExclusionList;
 class TPairingReport;
 class TListView;
@@ -52,8 +53,16 @@ private:
     void Report(int indent, const QString& text, bool newLine);
     QString Name(int i) const;
 
+    // What the search reads of a player, side by side for every place: the records lie all
+    // over the heap, and a candidate's is read again once the rest of the round is paired.
+    struct TSeat
+    {
+        TBrik* Player;
+        double Points;
+    };
+
     TContext FContext;
-    const std::vector<TPlayer*>& FPlayers;
+    std::vector<TSeat> FSeats;
     TPlayerSet FRemaining;
     int FRemainingCount;
     TMatching FMatching;
