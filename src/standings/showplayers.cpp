@@ -2,6 +2,8 @@
 
 #include "model/numbertext.h"
 
+#include <QHash>
+
 namespace {
 
 const std::vector<int> InitialWidths{5, 5, 25, 6, 6, 8, 8, 0, 8, 8, 8, 8};
@@ -85,20 +87,23 @@ int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b)
     return CollectionIndex(a) - CollectionIndex(b);
 }
 
+std::uint64_t TShowPlayers::IndexKey(const TBaseClass* record)
+{
+    return std::uint64_t(reinterpret_cast<std::uintptr_t>(record));
+}
+
 int TShowPlayers::CollectionIndex(const TPlayer* record)
 {
     if (!FCollectionIndex) {
         // Only the rows are sorted: the records of other rounds, most of the collection, need
         // no place in the index.
         FCollectionIndex.emplace();
-        FCollectionIndex->reserve(RowCount());
         for (int row = 0; row < RowCount(); ++row)
-            FCollectionIndex->insert(Row(row), -1);
+            FCollectionIndex->Insert(IndexKey(Row(row)), -1);
         const auto place = [this](const TBaseClass* item, int index) {
-            const auto found = FCollectionIndex->find(item);
-            if (found == FCollectionIndex->end())
+            if (!FCollectionIndex->Value(IndexKey(item)))
                 return 0;
-            *found = index;
+            FCollectionIndex->Insert(IndexKey(item), -1) = index;
             return 1;
         };
         // The rows come from the shown round, whose records keep the collection's order among
@@ -113,7 +118,8 @@ int TShowPlayers::CollectionIndex(const TPlayer* record)
             for (int i = 0; i < Count(); ++i)
                 place(Item(i), i);
     }
-    return FCollectionIndex->value(record);
+    const int* index = FCollectionIndex->Value(IndexKey(record));
+    return index ? *index : 0;
 }
 
 void TShowPlayers::Sort()

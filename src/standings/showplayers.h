@@ -3,8 +3,8 @@
 // the records of the round shown (the rows), with places as row captions, the lookups the
 // other subsystems use, and the column "Новый ИК" that only the final standings show.
 #include "model/listview.h"
+#include "model/numbermap.h"
 
-#include <QHash>
 #include <optional>
 
 class TShowPlayers : public TListView
@@ -49,9 +49,10 @@ private:
     void ApplyInitialWidths();
     int TieOrder(const TPlayer* a, const TPlayer* b);
     int CollectionIndex(const TPlayer* record);
+    static std::uint64_t IndexKey(const TBaseClass* record);
 
     // Valid while sorting.
     TPlayersCompare FCompare;
     // Of the rows' records; made at the first tie that needs it, which most sorts never meet.
-    std::optional<QHash<const TBaseClass*, int>> FCollectionIndex;
+    std::optional<TNumberMap<std::uint64_t>> FCollectionIndex;
 };
