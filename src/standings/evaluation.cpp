@@ -26,6 +26,18 @@ const TBrik* OpponentOf(const TPair& pair, const TBrik* player)
 
 } // namespace
 
+struct TEvaluation::TRecordSums
+{
+    TRecordSums(const TBrik* participant, int tour) : Participant(participant), Tour(tour) {}
+
+    const TBrik* Participant;
+    int Tour;
+    double KB = 0;
+    double ZB = 0;
+    double DS = 0;
+    TRatingSums Rating;
+};
+
 TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, const TScoreSystems& score)
     : FPairs(pairs), FStandings(standings), FScore(score)
 {
@@ -44,9 +56,8 @@ std::optional<double> TEvaluation::PointsOf(const TBrik* participant, int tour) 
     return found == FPoints.cend() ? std::nullopt : std::optional<double>(*found);
 }
 
-void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPlayerRep& PR, bool texts) const
+void TEvaluation::CalculatePlayer(const TPair& Pair, const TBrik* P, int tour, TPlayerRep& PR, bool texts) const
 {
-    const TBrik* P = APlayer.Player;
     const bool isFirst = P && Pair.First && Pair.First->CatalogNumber == P->CatalogNumber;
     const TBrik* O = OpponentOf(Pair, P);
     if (texts) {
@@ -70,7 +81,7 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     std::optional<double> opponentPoints;
     if (PR.Active && Pair.NeedTable()) {
         PR.Rating = O ? O->Rating : 0;
-        opponentPoints = PointsOf(O, APlayer.Tour);
+        opponentPoints = PointsOf(O, tour);
         PR.DS = isFirst ? Pair.ResultDiffSet() : -Pair.ResultDiffSet();
         c = isFirst ? Pair.CoeffA() : Pair.CoeffB();
     }
@@ -79,10 +90,11 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TPlayer& APlayer, TPl
     PR.ZB = PR.OpponentPoints * c;
 }
 
-void TEvaluation::Accumulate(const TPair& pair, TPlayer& APlayer, TRatingSums& sums, TPlayerReport* PRF) const
+void TEvaluation::Accumulate(const TPair& pair, TRecordSums& record, TPlayerReport* PRF) const
 {
     TPlayerRep line;
-    CalculatePlayer(pair, APlayer, line, PRF != nullptr);
+    CalculatePlayer(pair, record.Participant, record.Tour, line, PRF != nullptr);
+    TRatingSums& sums = record.Rating;
     if (pair.Active()) {
         ++sums.Matches;
         sums.Points += line.Points;
@@ -93,10 +105,10 @@ void TEvaluation::Accumulate(const TPair& pair, TPlayer& APlayer, TRatingSums& s
     }
     // The report lists the whole tournament, but a standing after round t holds only the games
     // up to t: a report opened on an earlier round leaves that round as it was.
-    if (pair.Tour <= APlayer.Tour) {
-        APlayer.KB += line.KB;
-        APlayer.ZB += line.ZB;
-        APlayer.DS += line.DS;
+    if (pair.Tour <= record.Tour) {
+        record.KB += line.KB;
+        record.ZB += line.ZB;
+        record.DS += line.DS;
     }
     if (PRF)
         PRF->SetPlayerRep(std::make_unique<TPlayerRep>(std::move(line)));
@@ -112,22 +124,28 @@ void TEvaluation::Rate(TBrik& participant, const TRatingSums& sums, TPlayerRepor
 
 void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
 {
-    APlayer.KB = 0;
-    APlayer.ZB = 0;
-    APlayer.DS = 0;
-    TBrik* participant = APlayer.Player;
-    if (!participant)
-        return; // a record whose participant is gone has nothing to rate
-    if (!FPairsOf)
-        FPairsOf = PairsByPlayer(FPairs);
-    const auto pairs = FPairsOf->Of(participant->CatalogNumber);
-    for (const TPair* pair : pairs)
-        Prefetch(pair);
-    TRatingSums sums;
-    for (const TPair* pair : pairs)
-        if (pair->Filled())
-            Accumulate(*pair, APlayer, sums, PRF);
-    Rate(*participant, sums, PRF);
+    TRecordSums record{APlayer.Player, APlayer.Tour};
+    if (record.Participant) {
+        if (!FPairsOf)
+            FPairsOf = PairsByPlayer(FPairs);
+        const auto pairs = FPairsOf->Of(record.Participant->CatalogNumber);
+        for (const TPair* pair : pairs)
+            Prefetch(pair);
+        for (const TPair* pair : pairs)
+            if (pair->Filled())
+                Accumulate(*pair, record, PRF);
+    }
+    // A record whose participant is gone has nothing to rate.
+    Finish(record, APlayer, PRF);
+}
+
+void TEvaluation::Finish(const TRecordSums& record, TPlayer& APlayer, TPlayerReport* PRF) const
+{
+    APlayer.KB = record.KB;
+    APlayer.ZB = record.ZB;
+    APlayer.DS = record.DS;
+    if (APlayer.Player)
+        Rate(*APlayer.Player, record.Rating, PRF);
 }
 
 void TEvaluation::CalculateRecords(const std::vector<TPlayer*>& records) const
@@ -141,26 +159,26 @@ void TEvaluation::CalculateRecords(const std::vector<TPlayer*>& records) const
 
 void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
 {
+    // The sums lie side by side, apart from the records: the pairs name their players in no
+    // order the records follow, and the records of a large event are more than the cache holds.
+    std::vector<TRecordSums> sums;
+    sums.reserve(records.size());
     TGroupIndex<int> recordsOf; // by start number
     for (int i = 0; i < int(records.size()); ++i) {
-        TPlayer& record = *records[std::size_t(i)];
-        record.KB = 0;
-        record.ZB = 0;
-        record.DS = 0;
+        const TPlayer& record = *records[std::size_t(i)];
+        sums.emplace_back(record.Player, record.Tour);
         if (record.Player)
             recordsOf.Add(record.Player->CatalogNumber, i);
     }
     recordsOf.Build();
     // Each record sees its participant's pairs in the collection's order, as CalculatePlayer2
     // does, so that the sums come out the same to the last bit.
-    std::vector<TRatingSums> sums(records.size());
     for (const TPair* pair : TRecords<TPair>(FPairs))
         if (pair->Filled())
             ForEachPlayerNumber(*pair, [&](int number) {
                 for (int i : recordsOf.Of(number))
-                    Accumulate(*pair, *records[std::size_t(i)], sums[std::size_t(i)], nullptr);
+                    Accumulate(*pair, sums[std::size_t(i)], nullptr);
             });
     for (std::size_t i = 0; i < records.size(); ++i)
-        if (TBrik* participant = records[i]->Player)
-            Rate(*participant, sums[i], nullptr);
+        Finish(sums[i], *records[i], nullptr);
 }
