@@ -75,6 +75,22 @@ public:
         return {FValues.data() + FStart[group], FValues.data() + FStart[group + 1]};
     }
 
+    // visit(key, value) for every value, a group's values in their order, the groups in no
+    // particular order.
+    template <class F> void ForEach(F visit) const
+    {
+        const auto visitGroup = [&](std::int64_t key, std::size_t group) {
+            for (int i = FStart[group]; i < FStart[group + 1]; ++i)
+                visit(int(key), FValues[std::size_t(i)]);
+        };
+        if (FDense) {
+            for (std::size_t group = 0; group + 1 < FStart.size(); ++group)
+                visitGroup(FLow + std::int64_t(group), group);
+        } else {
+            FSlots.ForEach([&](int key, int group) { visitGroup(key, std::size_t(group)); });
+        }
+    }
+
 private:
     // Before Build the key of each value, after it the value's group.
     std::vector<std::pair<int, TValue>> FAdded;

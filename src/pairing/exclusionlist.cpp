@@ -39,8 +39,11 @@ void TExclusionList::AddCodes(const QString& text)
 void TExclusionList::AddActivePairs(const std::vector<TPastPair>& history)
 {
     for (const TPastPair& pair : history)
-        if (pair.Active())
-            FKeys.Insert(Key(pair.First, pair.Second), 0);
+        if (pair.Active()) {
+            const auto [low, high] = std::minmax(pair.First, pair.Second);
+            FPast.Add(low, high);
+        }
+    FPast.Build();
 }
 
 void TExclusionList::Add(const TPair& pair)
@@ -55,10 +58,15 @@ void TExclusionList::Remove(const TPair& pair)
 
 bool TExclusionList::Contains(const TPair& pair) const
 {
-    return FKeys.Value(Key(pair)) != nullptr;
+    const TPastPair numbers = PastPair(pair);
+    return Contains(numbers.First, numbers.Second);
 }
 
 bool TExclusionList::Contains(int first, int second) const
 {
-    return FKeys.Value(Key(first, second)) != nullptr;
+    const auto [low, high] = std::minmax(first, second);
+    for (int other : FPast.Of(low))
+        if (other == high)
+            return true;
+    return FKeys.Value(Key(low, high)) != nullptr;
 }

@@ -242,6 +242,9 @@ TEST(GroupIndex, GroupsValuesUnderAnyNumberInTheOrderTheyCame)
         EXPECT_EQ(std::vector<int>(found.begin(), found.end()), values) << number;
     }
     EXPECT_TRUE(index.Of(12345).empty());
+    std::map<int, std::vector<int>> walked;
+    index.ForEach([&](int number, int value) { walked[number].push_back(value); });
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(GroupIndex, FindsStartNumbersWithGapsAndNothingOutsideThem)
@@ -261,9 +264,15 @@ TEST(GroupIndex, FindsStartNumbersWithGapsAndNothingOutsideThem)
         const auto found = index.Of(number);
         EXPECT_EQ(std::vector<int>(found.begin(), found.end()), expected[number]) << number;
     }
+    std::erase_if(expected, [](const auto& group) { return group.second.empty(); });
+    std::map<int, std::vector<int>> walked;
+    index.ForEach([&](int number, int value) { walked[number].push_back(value); });
+    EXPECT_EQ(walked, expected);
     EXPECT_TRUE(index.Of(std::numeric_limits<int>::min()).empty());
     EXPECT_TRUE(index.Of(std::numeric_limits<int>::max()).empty());
     TGroupIndex<int> empty;
+    empty.ForEach([](int, int) { ADD_FAILURE() << "a value before Build"; });
     empty.Build();
     EXPECT_TRUE(empty.Of(0).empty());
+    empty.ForEach([](int, int) { ADD_FAILURE() << "a value in an empty index"; });
 }

@@ -149,6 +149,16 @@ TEST(ExclusionList, HoldsTheActivePairsOfEveryRoundAndReadsPairCodes)
     EXPECT_TRUE(x.Contains(3, 4));
     EXPECT_FALSE(x.Contains(4, 0));
     EXPECT_FALSE(x.Contains(1, 3));
+    std::set<std::pair<int, int>> walked;
+    x.ForEach([&](int low, int high) { walked.insert({low, high}); });
+    EXPECT_EQ(walked, (std::set<std::pair<int, int>>{{1, 2}, {0, 3}, {3, 4}}));
+    // A pair added during the search and taken back again leaves the earlier pairs as they were.
+    TPair again(nullptr);
+    again.First = p[1];
+    again.Second = p[0];
+    x.Add(again);
+    x.Remove(again);
+    EXPECT_TRUE(x.Contains(again));
 
     TExclusionList codes;
     codes.AddCodes(game->ShortCode() + "\r\n" + bye->ShortCode() + "\r\nno code\r\n" + later->ShortCode());
