@@ -1,9 +1,11 @@
 #pragma once
 // The pairing report: what the search tried, a line a step, each step indented by its depth in
-// the search. A round of thousands of pairs indents its lines by thousands of spaces, so the
-// indents are kept as numbers and the lines are laid out only when read.
+// the search. A round of thousands of pairs indents its lines by thousands of spaces and names
+// every player tried, so the lines are kept as their pieces (fixed texts, shared names,
+// indents as numbers) and laid out only when read.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <vector>
 
 class TPairingReport
@@ -12,7 +14,9 @@ public:
     // The text after indent spaces, on a new line or at the end of the last one (lost when
     // there is no line yet).
     void Add(int indent, const QString& text, bool newLine);
-    int LineCount() const { return int(FLines.size()); }
+    // The texts one after the other, the first after indent spaces.
+    void Add(int indent, std::initializer_list<QString> texts, bool newLine);
+    int LineCount() const { return int(FLineStarts.size()); }
     // The lines from `from` on.
     QStringList Lines(int from = 0) const;
 
@@ -22,5 +26,6 @@ private:
         int Indent;
         QString Text;
     };
-    std::vector<std::vector<TPiece>> FLines;
+    std::vector<TPiece> FPieces;
+    std::vector<std::size_t> FLineStarts; // the first piece of each line
 };

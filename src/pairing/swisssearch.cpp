@@ -46,12 +46,14 @@ TSwissSearch::TSwissSearch(const TContext& context)
     FHopeless = FMatching.Solve() > FRemainingCount % 2;
 }
 
-void TSwissSearch::Report(int indent, const QString& text, bool newLine)
+// The report gets a piece a name and a fixed text, not the two joined: joining them was a fresh
+// string for every candidate tried.
+void TSwissSearch::Report(int indent, std::initializer_list<QString> texts, bool newLine)
 {
-    FContext.Report->Add(indent, text, newLine);
+    FContext.Report->Add(indent, texts, newLine);
 }
 
-QString TSwissSearch::Name(int i) const
+const QString& TSwissSearch::Name(int i) const
 {
     return FSeats[std::size_t(i)].Player->FIO;
 }
@@ -71,13 +73,13 @@ bool TSwissSearch::SearchPairs(int pairNum)
 bool TSwissSearch::Level(int p, int from)
 {
     if (FRemainingCount == 0) {
-        Report(0, "построение пар окончено успешно", true);
+        Report(0, {QStringLiteral("построение пар окончено успешно")}, true);
         return true;
     }
     auto q = std::make_unique<TPair>(FContext.AppHandle);
     q->Tour = FContext.Tour;
     q->Status = 0;
-    Report(p, "пара: " + QString::number(p), true);
+    Report(p, {QStringLiteral("пара: "), QString::number(p)}, true);
     if (FRemainingCount % 2 != 0)
         return ByeLevel(p, from, std::move(q));
     return PairLevel(p, from, std::move(q));
@@ -85,33 +87,33 @@ bool TSwissSearch::Level(int p, int from)
 
 bool TSwissSearch::ByeLevel(int p, int from, std::unique_ptr<TPair> q)
 {
-    Report(p, "нечетное количество игроков, ищем непарного игрока: ", true);
+    Report(p, {QStringLiteral("нечетное количество игроков, ищем непарного игрока: ")}, true);
     for (int c = FRemaining.PrevFrom(int(FSeats.size()) - 1); c >= 0; c = FRemaining.PrevFrom(c - 1)) {
         q->First = FSeats[std::size_t(c)].Player;
         q->Second = nullptr;
         q->Points1 = FSeats[std::size_t(c)].Points;
         q->SetScore(0);
-        Report(p, "проверяем : " + Name(c) + "...", false);
+        Report(p, {QStringLiteral("проверяем : "), Name(c), QStringLiteral("...")}, false);
         if (FContext.Exclusions->Contains(*q)) {
-            Report(0, "--- не подходит", true);
+            Report(0, {QStringLiteral("--- не подходит")}, true);
             continue;
         }
         if (FHopeless || !FMatching.TakeOut(c)) {
-            Report(0, "--- не подходит, остальных игроков не разбить на пары", true);
+            Report(0, {QStringLiteral("--- не подходит, остальных игроков не разбить на пары")}, true);
             continue;
         }
-        Report(0, " подходит", true);
+        Report(0, {QStringLiteral(" подходит")}, true);
         FRemaining.Erase(c);
         --FRemainingCount;
         FContext.Exclusions->Add(*q);
         if (Level(p + 1, from)) {
-            Report(0, "удалось построить пары", true);
+            Report(0, {QStringLiteral("удалось построить пары")}, true);
             q->TableNum = 0;
             q->PairNum = p;
             Append(std::move(q));
             return true;
         }
-        Report(p, "построение пар - неудача при выборе одиночного игрока " + Name(c), true);
+        Report(p, {QStringLiteral("построение пар - неудача при выборе одиночного игрока "), Name(c)}, true);
         FContext.Exclusions->Remove(*q);
         FRemaining.Insert(c);
         ++FRemainingCount;
@@ -133,18 +135,18 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
         const TSeat& candidate = FSeats[std::size_t(c)];
         q->First = first.Player;
         q->Second = candidate.Player;
-        Report(p, Name(f) + " - ", true);
-        Report(0, Name(c) + "...", false);
+        Report(p, {Name(f), QStringLiteral(" - ")}, true);
+        Report(0, {Name(c), QStringLiteral("...")}, false);
         if (FContext.Exclusions->Contains(*q)) {
-            Report(0, " не подходит, такая пара была или запрещена", false);
+            Report(0, {QStringLiteral(" не подходит, такая пара была или запрещена")}, false);
             return false;
         }
         FContext.MoveOrder->ChangeBriks(*q);
         if (FHopeless || !FMatching.TakeOut(f, c)) {
-            Report(0, " не подходит, остальных игроков не разбить на пары", false);
+            Report(0, {QStringLiteral(" не подходит, остальных игроков не разбить на пары")}, false);
             return false;
         }
-        Report(0, " подходит", false);
+        Report(0, {QStringLiteral(" подходит")}, false);
         FRemaining.Erase(c);
         --FRemainingCount;
         FContext.Exclusions->Add(*q);
@@ -154,13 +156,13 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
             q->Points2 = (swapped ? first : candidate).Points;
             q->PairNum = p;
             Report(0,
-                   "сформирована пара " + q->First->FIO + " - " + q->Second->FIO + " на тур " +
-                       QString::number(FContext.Tour),
+                   {QStringLiteral("сформирована пара "), q->First->FIO, QStringLiteral(" - "),
+                    q->Second->FIO, QStringLiteral(" на тур "), QString::number(FContext.Tour)},
                    true);
             Append(std::move(q));
             return true;
         }
-        Report(p, "пара " + QString::number(p) + " отменена", true);
+        Report(p, {QStringLiteral("пара "), QString::number(p), QStringLiteral(" отменена")}, true);
         FContext.Exclusions->Remove(*q);
         FRemaining.Insert(c);
         ++FRemainingCount;
@@ -168,7 +170,7 @@ bool TSwissSearch::PairLevel(int p, int from, std::unique_ptr<TPair> q)
         return false;
     });
     if (!anyCandidate)
-        Report(0, " нет кандидатов для пары", false);
+        Report(0, {QStringLiteral(" нет кандидатов для пары")}, false);
     if (!paired) {
         FRemaining.Insert(f);
         ++FRemainingCount;

@@ -50,8 +50,8 @@ private:
     bool ByeLevel(int p, int from, std::unique_ptr<TPair> q);
     bool PairLevel(int p, int from, std::unique_ptr<TPair> q);
     void Append(std::unique_ptr<TPair> q);
-    void Report(int indent, const QString& text, bool newLine);
-    QString Name(int i) const;
+    void Report(int indent, std::initializer_list<QString> texts, bool newLine);
+    const QString& Name(int i) const;
 
     // What the search reads of a player, side by side for every place: the records lie all
     // over the heap, and a candidate's is read again once the rest of the round is paired.
