@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QTextCodec>
+#include <array>
+#include <optional>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,62 @@ QTextCodec* Cp1251()
     static QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
     return codec;
 }
+
+// Windows-1251 one byte a character, both ways, as tables read off the codec once: the
+// codec takes each text through a general converter, and checking that a text fits was a
+// second whole conversion, for every save and every page of a site of a hundred megabytes.
+class TCp1251Tables
+{
+public:
+    static const TCp1251Tables& Get()
+    {
+        static const TCp1251Tables tables;
+        return tables;
+    }
+
+    QString Decode(const char* data, qsizetype size) const
+    {
+        QString text(size, Qt::Uninitialized);
+        QChar* out = text.data();
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = FCharOf[static_cast<unsigned char>(data[i])];
+        return text;
+    }
+
+    // Nothing when a character has no byte of its own.
+    std::optional<QByteArray> Encode(const QString& text) const
+    {
+        QByteArray bytes(text.size(), Qt::Uninitialized);
+        char* out = bytes.data();
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            if (u < 0x80)
+                *out++ = char(u);
+            else if (const char byte = FByteOf[u])
+                *out++ = byte;
+            else
+                return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    TCp1251Tables() : FByteOf(0x10000, 0)
+    {
+        for (int b = 0; b < 0x100; ++b) {
+            const char byte = char(b);
+            const QString c = Cp1251()->toUnicode(&byte, 1);
+            FCharOf[std::size_t(b)] = c.size() == 1 ? c[0] : QChar(QChar::ReplacementCharacter);
+            // Only the characters that come back as themselves: a byte the code page leaves
+            // undefined reads as a replacement character, which must not be written as it.
+            if (b >= 0x80 && c.size() == 1 && c[0] != QChar::ReplacementCharacter && c[0].unicode() >= 0x80)
+                FByteOf[c[0].unicode()] = byte;
+        }
+    }
+
+    std::array<QChar, 0x100> FCharOf;
+    std::vector<char> FByteOf; // by character, 0 for none (NUL itself is below 0x80)
+};
 
 // The text after a byte-order mark; when it is not valid in the mark's encoding the mark was
 // a stray one (or the file was edited by hand), and the bytes are read as Windows-1251 rather
@@ -33,7 +92,7 @@ QString DecodeAfterMark(const QByteArray& bytes, int mark, QStringConverter::Enc
                               !text.contains('\r') &&
                               (bytes.indexOf('\n', mark) >= 0 || bytes.indexOf('\r', mark) >= 0);
     if (decoder.hasError() || lineEndsLost)
-        return Cp1251()->toUnicode(rest.data(), int(rest.size()));
+        return TCp1251Tables::Get().Decode(rest.data(), rest.size());
     return text;
 }
 
@@ -47,13 +106,13 @@ QString DecodeText(const QByteArray& bytes)
         return DecodeAfterMark(bytes, 2, QStringConverter::Utf16LE);
     if (bytes.startsWith("\xFE\xFF"))
         return DecodeAfterMark(bytes, 2, QStringConverter::Utf16BE);
-    return Cp1251()->toUnicode(bytes);
+    return TCp1251Tables::Get().Decode(bytes.constData(), bytes.size());
 }
 
 QByteArray EncodeText(const QString& text)
 {
-    if (Cp1251()->canEncode(text))
-        return Cp1251()->fromUnicode(text);
+    if (std::optional<QByteArray> bytes = TCp1251Tables::Get().Encode(text))
+        return *bytes;
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
 }
 

@@ -2,6 +2,7 @@
 #include "model/textfile.h"
 
 #include <QTemporaryDir>
+#include <QTextCodec>
 #include <gtest/gtest.h>
 
 TEST(IniFile, ReadsWhatWindowsProfilesHold)
@@ -60,6 +61,27 @@ TEST(TextFile, CodePageOrUtf8WithMark)
     for (QChar c : QString("Ёж"))
         utf16 += QByteArray(reinterpret_cast<const char*>(&c), 2);
     EXPECT_EQ(DecodeText(utf16), "Ёж");
+}
+
+TEST(TextFile, EveryCharacterAndByteAsTheCodePageHasThem)
+{
+    // The code page's own converter is the reference: every character either has its byte or
+    // sends the whole text to UTF-8, and every byte reads as the converter reads it.
+    QTextCodec* codec = QTextCodec::codecForName("Windows-1251");
+    ASSERT_NE(codec, nullptr);
+    for (int u = 0; u < 0x10000; ++u) {
+        if (QChar::isSurrogate(char32_t(u)))
+            continue;
+        const QString text = QString(QChar(char16_t(u))) + "Ёж";
+        const QByteArray expected =
+            codec->canEncode(text) ? codec->fromUnicode(text) : QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        ASSERT_EQ(EncodeText(text), expected) << u;
+    }
+    EXPECT_TRUE(EncodeText(QString::fromUtf8("мат \xF0\x9F\x98\x80")).startsWith("\xEF\xBB\xBF"));
+    QByteArray bytes;
+    for (int b = 1; b < 0x100; ++b)
+        bytes += char(b);
+    EXPECT_EQ(DecodeText(bytes), codec->toUnicode(bytes));
 }
 
 TEST(TextFile, FailedWriteKeepsTheOldFile)
