@@ -3,6 +3,7 @@
 #include "model/textfile.h"
 
 #include <QFile>
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -18,11 +19,14 @@ void THtmlPage::Add(const QString& line)
 QByteArray THtmlPage::Bytes() const
 {
     // NUL and the other control characters a damaged file may carry in a name never reach a
-    // page: a browser may stop at them or show them as boxes.
+    // page: a browser may stop at them or show them as boxes. A page without them, nearly
+    // every page, is not copied: a ranking of a large event is tens of megabytes.
+    const auto control = [](QChar c) {
+        return (c.unicode() < 0x20 && c != '\r' && c != '\n' && c != '\t') || c.unicode() == 0x7F;
+    };
     QString clean = FText;
-    for (QChar& c : clean)
-        if ((c.unicode() < 0x20 && c != '\r' && c != '\n' && c != '\t') || c.unicode() == 0x7F)
-            c = QLatin1Char(' ');
+    if (std::any_of(FText.cbegin(), FText.cend(), control))
+        std::replace_if(clean.begin(), clean.end(), control, QLatin1Char(' '));
     QByteArray bytes = EncodeText(clean);
     if (!bytes.startsWith("\xEF\xBB\xBF"))
         return bytes;
