@@ -1,12 +1,14 @@
 #include "htmllookup.h"
 
 THtmlLookup::THtmlLookup(const std::vector<TPair*>& pairs, const std::vector<TPlayer*>& standings)
+    : FRecords(standings.begin(), standings.end())
 {
-    for (const TPlayer* record : standings) {
-        // emplace keeps the first record of a key.
+    for (int i = 0; i < int(FRecords.size()); ++i) {
+        const TPlayer* record = FRecords[std::size_t(i)];
+        // Insert keeps the first record of a key.
         if (record->Player)
-            FStandings.emplace(Key(record->Player->CatalogNumber, record->Tour), record);
-        FPlaces.emplace(Key(record->Tour, record->Ranking), record);
+            FStandings.Insert(Key(record->Player->CatalogNumber, record->Tour), i);
+        FPlaces.Insert(Key(record->Tour, record->Ranking), i);
     }
     for (const TPair* pair : pairs) {
         if (!pair->First || !pair->Second)
@@ -16,32 +18,40 @@ THtmlLookup::THtmlLookup(const std::vector<TPair*>& pairs, const std::vector<TPl
         if (pair->Second->CatalogNumber != pair->First->CatalogNumber)
             AddGame(pair, false);
     }
+    FGames.Build();
 }
 
-unsigned long long THtmlLookup::Key(int a, int b)
+std::uint64_t THtmlLookup::Key(int a, int b)
 {
-    return (static_cast<unsigned long long>(static_cast<unsigned>(a)) << 32) | static_cast<unsigned>(b);
+    return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
 }
 
 void THtmlLookup::AddGame(const TPair* pair, bool ownFirst)
 {
     const THtmlGame game{pair, ownFirst};
     const int own = (ownFirst ? pair->First : pair->Second)->CatalogNumber;
-    FGames[own].push_back(game);
-    FRoundGames.emplace(Key(own, pair->Tour), game);
-    FMeetings.emplace(Key(own, game.Opponent()->CatalogNumber), game);
+    const int index = int(FGameList.size());
+    FGameList.push_back(game);
+    FGames.Add(own, game);
+    FRoundGames.Insert(Key(own, pair->Tour), index);
+    FMeetings.Insert(Key(own, game.Opponent()->CatalogNumber), index);
+}
+
+template <class T>
+T THtmlLookup::Find(const TNumberMap<std::uint64_t>& index, const std::vector<T>& entries, std::uint64_t key)
+{
+    const int* at = index.Value(key);
+    return at ? entries[std::size_t(*at)] : T();
 }
 
 const TPlayer* THtmlLookup::StandingOf(int number, int tour) const
 {
-    const auto it = FStandings.find(Key(number, tour));
-    return it == FStandings.end() ? nullptr : it->second;
+    return Find(FStandings, FRecords, Key(number, tour));
 }
 
 const TPlayer* THtmlLookup::PlayerOfPlace(int tour, int place) const
 {
-    const auto it = FPlaces.find(Key(tour, place));
-    return it == FPlaces.end() ? nullptr : it->second;
+    return Find(FPlaces, FRecords, Key(tour, place));
 }
 
 int THtmlLookup::PlaceOfPlayer(int number, int tour) const
@@ -52,19 +62,15 @@ int THtmlLookup::PlaceOfPlayer(int number, int tour) const
 
 THtmlGame THtmlLookup::GameOf(int number, int tour) const
 {
-    const auto it = FRoundGames.find(Key(number, tour));
-    return it == FRoundGames.end() ? THtmlGame() : it->second;
+    return Find(FRoundGames, FGameList, Key(number, tour));
 }
 
-const std::vector<THtmlGame>& THtmlLookup::GamesOf(int number) const
+std::span<const THtmlGame> THtmlLookup::GamesOf(int number) const
 {
-    static const std::vector<THtmlGame> none;
-    const auto it = FGames.find(number);
-    return it == FGames.end() ? none : it->second;
+    return FGames.Of(number);
 }
 
 THtmlGame THtmlLookup::MeetingOf(int number, int opponentNumber) const
 {
-    const auto it = FMeetings.find(Key(number, opponentNumber));
-    return it == FMeetings.end() ? THtmlGame() : it->second;
+    return Find(FMeetings, FGameList, Key(number, opponentNumber));
 }

@@ -2,9 +2,12 @@
 // The site's lookups over a tournament snapshot: standings records by participant and round,
 // players by place, games by participant and round, meetings of two participants. Each is an
 // index built once that gives the first match in list order, as a scan of the list would.
+#include "model/groupindex.h"
+#include "model/numbermap.h"
 #include "model/records.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 // A pair seen from one of its players, who has an opponent in it.
@@ -36,17 +39,24 @@ public:
     // The participant's first game of the round; empty for a bye, an absence or no pair.
     THtmlGame GameOf(int number, int tour) const;
     // Every game of the participant, in list order.
-    const std::vector<THtmlGame>& GamesOf(int number) const;
+    std::span<const THtmlGame> GamesOf(int number) const;
     // The first game, of any round, of the participant against the opponent.
     THtmlGame MeetingOf(int number, int opponentNumber) const;
 
 private:
-    static unsigned long long Key(int a, int b);
+    static std::uint64_t Key(int a, int b);
     void AddGame(const TPair* pair, bool ownFirst);
+    // The entry of the key, or the empty value.
+    template <class T>
+    static T Find(const TNumberMap<std::uint64_t>& index, const std::vector<T>& entries, std::uint64_t key);
 
-    std::unordered_map<unsigned long long, const TPlayer*> FStandings;
-    std::unordered_map<unsigned long long, const TPlayer*> FPlaces;
-    std::unordered_map<unsigned long long, THtmlGame> FRoundGames;
-    std::unordered_map<unsigned long long, THtmlGame> FMeetings;
-    std::unordered_map<int, std::vector<THtmlGame>> FGames;
+    // The keys lead to places in these lists: a site of a large event looks a key up for every
+    // cell of every page, and a table of numbers is a fraction of a node a key.
+    std::vector<const TPlayer*> FRecords;  // in list order
+    std::vector<THtmlGame> FGameList;      // in list order, each pair from each side
+    TNumberMap<std::uint64_t> FStandings;  // (number, round) -> record
+    TNumberMap<std::uint64_t> FPlaces;     // (round, place) -> record
+    TNumberMap<std::uint64_t> FRoundGames; // (number, round) -> game
+    TNumberMap<std::uint64_t> FMeetings;   // (number, opponent's number) -> game
+    TGroupIndex<THtmlGame> FGames;         // by number
 };
