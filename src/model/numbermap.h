@@ -6,7 +6,14 @@
 // over the heap.
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+// Two numbers as one key, the first in the high half.
+inline std::uint64_t NumberPairKey(int first, int second)
+{
+    return (std::uint64_t(std::uint32_t(first)) << 32) | std::uint32_t(second);
+}
 
 template <class TKey> class TNumberMap
 {
@@ -35,6 +42,7 @@ public:
         const TEntry& entry = FTable[Find(key)];
         return entry.Used ? &entry.Value : nullptr;
     }
+    int* Value(TKey key) { return const_cast<int*>(std::as_const(*this).Value(key)); }
 
     void Erase(TKey key)
     {

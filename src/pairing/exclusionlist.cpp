@@ -7,8 +7,7 @@
 
 std::uint64_t TExclusionList::Key(int first, int second)
 {
-    const int low = std::min(first, second), high = std::max(first, second);
-    return (std::uint64_t(std::uint32_t(low)) << 32) | std::uint32_t(high);
+    return NumberPairKey(std::min(first, second), std::max(first, second));
 }
 
 std::uint64_t TExclusionList::Key(const TPair& pair)
@@ -68,5 +67,5 @@ bool TExclusionList::Contains(int first, int second) const
     for (int other : FPast.Of(low))
         if (other == high)
             return true;
-    return FKeys.Value(Key(low, high)) != nullptr;
+    return FKeys.Value(NumberPairKey(low, high)) != nullptr;
 }

@@ -7,8 +7,8 @@ THtmlLookup::THtmlLookup(const std::vector<TPair*>& pairs, const std::vector<TPl
         const TPlayer* record = FRecords[std::size_t(i)];
         // Insert keeps the first record of a key.
         if (record->Player)
-            FStandings.Insert(Key(record->Player->CatalogNumber, record->Tour), i);
-        FPlaces.Insert(Key(record->Tour, record->Ranking), i);
+            FStandings.Insert(NumberPairKey(record->Player->CatalogNumber, record->Tour), i);
+        FPlaces.Insert(NumberPairKey(record->Tour, record->Ranking), i);
     }
     for (const TPair* pair : pairs) {
         if (!pair->First || !pair->Second)
@@ -21,11 +21,6 @@ THtmlLookup::THtmlLookup(const std::vector<TPair*>& pairs, const std::vector<TPl
     FGames.Build();
 }
 
-std::uint64_t THtmlLookup::Key(int a, int b)
-{
-    return (std::uint64_t(std::uint32_t(a)) << 32) | std::uint32_t(b);
-}
-
 void THtmlLookup::AddGame(const TPair* pair, bool ownFirst)
 {
     const THtmlGame game{pair, ownFirst};
@@ -33,8 +28,8 @@ void THtmlLookup::AddGame(const TPair* pair, bool ownFirst)
     const int index = int(FGameList.size());
     FGameList.push_back(game);
     FGames.Add(own, game);
-    FRoundGames.Insert(Key(own, pair->Tour), index);
-    FMeetings.Insert(Key(own, game.Opponent()->CatalogNumber), index);
+    FRoundGames.Insert(NumberPairKey(own, pair->Tour), index);
+    FMeetings.Insert(NumberPairKey(own, game.Opponent()->CatalogNumber), index);
 }
 
 template <class T>
@@ -46,12 +41,12 @@ T THtmlLookup::Find(const TNumberMap<std::uint64_t>& index, const std::vector<T>
 
 const TPlayer* THtmlLookup::StandingOf(int number, int tour) const
 {
-    return Find(FStandings, FRecords, Key(number, tour));
+    return Find(FStandings, FRecords, NumberPairKey(number, tour));
 }
 
 const TPlayer* THtmlLookup::PlayerOfPlace(int tour, int place) const
 {
-    return Find(FPlaces, FRecords, Key(tour, place));
+    return Find(FPlaces, FRecords, NumberPairKey(tour, place));
 }
 
 int THtmlLookup::PlaceOfPlayer(int number, int tour) const
@@ -62,7 +57,7 @@ int THtmlLookup::PlaceOfPlayer(int number, int tour) const
 
 THtmlGame THtmlLookup::GameOf(int number, int tour) const
 {
-    return Find(FRoundGames, FGameList, Key(number, tour));
+    return Find(FRoundGames, FGameList, NumberPairKey(number, tour));
 }
 
 std::span<const THtmlGame> THtmlLookup::GamesOf(int number) const
@@ -72,5 +67,5 @@ std::span<const THtmlGame> THtmlLookup::GamesOf(int number) const
 
 THtmlGame THtmlLookup::MeetingOf(int number, int opponentNumber) const
 {
-    return Find(FMeetings, FGameList, Key(number, opponentNumber));
+    return Find(FMeetings, FGameList, NumberPairKey(number, opponentNumber));
 }

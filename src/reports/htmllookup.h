@@ -44,7 +44,6 @@ public:
     THtmlGame MeetingOf(int number, int opponentNumber) const;
 
 private:
-    static std::uint64_t Key(int a, int b);
     void AddGame(const TPair* pair, bool ownFirst);
     // The entry of the key, or the empty value.
     template <class T>

@@ -101,9 +101,10 @@ int TShowPlayers::CollectionIndex(const TPlayer* record)
         for (int row = 0; row < RowCount(); ++row)
             FCollectionIndex->Insert(IndexKey(Row(row)), -1);
         const auto place = [this](const TBaseClass* item, int index) {
-            if (!FCollectionIndex->Value(IndexKey(item)))
+            int* found = FCollectionIndex->Value(IndexKey(item));
+            if (!found)
                 return 0;
-            FCollectionIndex->Insert(IndexKey(item), -1) = index;
+            *found = index;
             return 1;
         };
         // The rows come from the shown round, whose records keep the collection's order among
