@@ -45,15 +45,22 @@ TEvaluation::TEvaluation(const TListView& pairs, const TShowPlayers& standings, 
 
 std::optional<double> TEvaluation::PointsOf(const TBrik* participant, int tour) const
 {
+    const double* points = PointsOfRound(tour).Of(participant);
+    return points ? std::optional<double>(*points) : std::nullopt;
+}
+
+const TParticipantIndex<double>& TEvaluation::PointsOfRound(int tour) const
+{
     if (FPointsTour != tour) {
-        FPoints.clear();
-        for (const TPlayer* record : TGroupRecords<TPlayer>(FStandings, tour))
-            if (!FPoints.contains(record->Player))
-                FPoints.insert(record->Player, record->Points());
+        FPoints = {};
+        const TGroupRecords<TPlayer> records(FStandings, tour);
+        FPoints.Reserve(records.size());
+        for (const TPlayer* record : records)
+            FPoints.Add(record->Player, record->Points());
+        FPoints.Build();
         FPointsTour = tour;
     }
-    const auto found = FPoints.constFind(participant);
-    return found == FPoints.cend() ? std::nullopt : std::optional<double>(*found);
+    return FPoints;
 }
 
 void TEvaluation::CalculatePlayer(const TPair& Pair, const TBrik* P, int tour, TPlayerRep& PR, bool texts) const
@@ -171,14 +178,41 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
             recordsOf.Add(record.Player->CatalogNumber, i);
     }
     recordsOf.Build();
+    const TParticipantIndex<double>& points = PointsOfRound(records.front()->Tour);
+    const auto& pairs = FPairs.FCollection();
+    const auto pairAt = [&](std::size_t k) -> const TPair& { return static_cast<const TPair&>(*pairs[k]); };
+    // The pairs, their players and the players' sums lie in no order of each other: each is
+    // asked for some pairs ahead, as soon as its address is known, so that the fetches overlap
+    // instead of each waiting for the one before.
+    const auto prefetchSums = [&](int number) {
+        for (int i : recordsOf.Of(number)) {
+            Prefetch(&sums[std::size_t(i)].Participant);
+            Prefetch(&sums[std::size_t(i)].Rating.DS);
+        }
+    };
     // Each record sees its participant's pairs in the collection's order, as CalculatePlayer2
     // does, so that the sums come out the same to the last bit.
-    for (const TPair* pair : TRecords<TPair>(FPairs))
-        if (pair->Filled())
-            ForEachPlayerNumber(*pair, [&](int number) {
+    for (std::size_t k = 0; k < pairs.size(); ++k) {
+        if (k + 3 * PrefetchAhead < pairs.size())
+            Prefetch(pairs[k + 3 * PrefetchAhead].get());
+        if (k + 2 * PrefetchAhead < pairs.size())
+            PrefetchPlayers(pairAt(k + 2 * PrefetchAhead));
+        if (k + PrefetchAhead < pairs.size()) {
+            const TPair& soon = pairAt(k + PrefetchAhead);
+            ForEachPlayerNumber(soon, prefetchSums);
+            points.Prefetch(soon.First);
+            points.Prefetch(soon.Second);
+        }
+        const TPair& pair = pairAt(k);
+        if (pair.Filled())
+            ForEachPlayerNumber(pair, [&](int number) {
                 for (int i : recordsOf.Of(number))
-                    Accumulate(*pair, sums[std::size_t(i)], nullptr);
+                    Accumulate(pair, sums[std::size_t(i)], nullptr);
             });
-    for (std::size_t i = 0; i < records.size(); ++i)
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (i + PrefetchAhead < records.size())
+            PrefetchParticipant(records[i + PrefetchAhead]->Player);
         Finish(sums[i], *records[i], nullptr);
+    }
 }

@@ -2,8 +2,8 @@
 // The evaluation of standings records: Buchholz, Sonneborn-Berger and set difference from
 // the pairs of the tournament, the report line of each pair, and the new rating.
 #include "model/pairsbyplayer.h"
+#include "model/participantindex.h"
 
-#include <QHash>
 #include <optional>
 #include <vector>
 
@@ -53,6 +53,8 @@ private:
     // The points of GetPlayerByTour's record (the first of the collection); none when there
     // is no such record.
     std::optional<double> PointsOf(const TBrik* participant, int tour) const;
+    // The points of every participant's record of the round, indexed when first asked.
+    const TParticipantIndex<double>& PointsOfRound(int tour) const;
 
     const TListView& FPairs;
     const TShowPlayers& FStandings;
@@ -60,5 +62,5 @@ private:
     mutable std::optional<TPairsByPlayer> FPairsOf;
     // The points of every participant's record of round FPointsTour.
     mutable std::optional<int> FPointsTour;
-    mutable QHash<const TBrik*, double> FPoints;
+    mutable TParticipantIndex<double> FPoints;
 };

@@ -1,4 +1,5 @@
 #include "model/groupindex.h"
+#include "model/participantindex.h"
 #include "support/nameslist.h"
 
 #include <QSignalSpy>
@@ -275,4 +276,29 @@ TEST(GroupIndex, FindsStartNumbersWithGapsAndNothingOutsideThem)
     empty.Build();
     EXPECT_TRUE(empty.Of(0).empty());
     empty.ForEach([](int, int) { ADD_FAILURE() << "a value in an empty index"; });
+}
+
+TEST(ParticipantIndex, FindsTheFirstValueOfEachParticipantEvenWhenTwoShareANumber)
+{
+    // A damaged file may give two participants one start number: each keeps its own values.
+    TBrik first, twin, other, absent;
+    first.CatalogNumber = twin.CatalogNumber = 7;
+    other.CatalogNumber = 9;
+    absent.CatalogNumber = 8;
+    TParticipantIndex<int> index;
+    index.Add(&twin, 1);
+    index.Add(&first, 2);
+    index.Add(nullptr, 3);
+    index.Add(&twin, 4);
+    index.Add(&other, 5);
+    index.Build();
+    const auto of = [&](const TBrik* participant) {
+        const int* value = index.Of(participant);
+        return value ? *value : -1;
+    };
+    EXPECT_EQ(of(&first), 2);
+    EXPECT_EQ(of(&twin), 1);
+    EXPECT_EQ(of(&other), 5);
+    EXPECT_EQ(of(&absent), -1);
+    EXPECT_EQ(of(nullptr), -1);
 }
