@@ -1,31 +1,42 @@
 #include "roundlifecycle.h"
 
 #include "model/inifile.h"
+#include "model/participantindex.h"
+#include "model/prefetch.h"
 #include "model/textfile.h"
 #include "tournament/idlerules.h"
 #include "tournament/turnir.h"
 
-#include <QHash>
 #include <QSet>
 #include <vector>
 
 namespace {
 
-// Each participant's first record of the round, in collection order.
-QHash<const TBrik*, const TPlayer*> RecordsOfRound(const TShowPlayers& standings, int tour)
+// What a participant's record of one round carries into the next.
+struct TCarried
 {
-    QHash<const TBrik*, const TPlayer*> records;
-    for (const TPlayer* record : TGroupRecords<TPlayer>(standings, tour))
-        if (!records.contains(record->Player))
-            records.insert(record->Player, record);
-    return records;
+    double Points = 0;
+    int Status = 0;
+};
+
+// Each participant's first record of the round, in collection order, taken once: the records
+// of earlier rounds lie over more memory than the cache holds.
+TParticipantIndex<TCarried> CarriedFromRound(const TShowPlayers& standings, int tour)
+{
+    TParticipantIndex<TCarried> carried;
+    const TGroupRecords<TPlayer> records(standings, tour);
+    carried.Reserve(records.size());
+    for (const TPlayer* record : records)
+        carried.Add(record->Player, {record->Points(), record->Status});
+    carried.Build();
+    return carried;
 }
 
 // What closing a round writes into a player's record: the points carried forward and the
 // points of the round. A free pair has no result: its player scores nothing.
-void FillRecord(TPlayer& record, const TPlayer* last, const TPair& pair, int tour)
+void FillRecord(TPlayer& record, const TCarried* last, const TPair& pair, int tour)
 {
-    record.FOldPoints = tour == 1 || !last ? 0 : last->Points();
+    record.FOldPoints = tour == 1 || !last ? 0 : last->Points;
     if (record.Player == pair.First)
         record.FPoints = pair.Active() ? pair.ResultScore1() : 0;
     else
@@ -114,10 +125,10 @@ bool TRoundLifecycle::CloseTour()
     const int n = FTurnir.CurrentTour();
     TShowPairs& pairs = FTurnir.Pairs();
     TShowPlayers& standings = FTurnir.Standings();
-    const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
+    const TParticipantIndex<TCarried> before = CarriedFromRound(standings, n - 1);
     std::vector<TPlayer*> made;
     const auto record = [&](TBrik* player, const TPair& pair) {
-        const TPlayer* last = before.value(player);
+        const TCarried* last = before.Of(player);
         auto next = std::make_unique<TPlayer>(&FTurnir, standings.Count(), player);
         FillRecord(*next, last, pair, n);
         next->Tour = n;
@@ -129,6 +140,8 @@ bool TRoundLifecycle::CloseTour()
     // opponents' records of the same round.
     standings.BeginUpdate();
     for (int row = 0; row < pairs.RowCount(); ++row) {
+        if (row + int(PrefetchAhead) < pairs.RowCount())
+            PrefetchPlayers(*pairs.RowAs<TPair>(row + int(PrefetchAhead)));
         TPair* pair = pairs.RowAs<TPair>(row);
         if (!pair->First)
             continue;
@@ -172,17 +185,17 @@ void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
     TShowPlayers& standings = FTurnir.Standings();
     standings.BeginUpdate();
     for (int n = pair.Tour; IsClosed(n); ++n) {
-        QHash<const TBrik*, const TPair*> pairOf;
+        TParticipantIndex<const TPair*> pairOf;
         for (const TPair* p : TGroupRecords<TPair>(pairs, n))
             for (const TBrik* player : {p->First, p->Second})
-                if (player && !pairOf.contains(player))
-                    pairOf.insert(player, p);
-        const QHash<const TBrik*, const TPlayer*> before = RecordsOfRound(standings, n - 1);
+                pairOf.Add(player, p);
+        pairOf.Build();
+        const TParticipantIndex<TCarried> before = CarriedFromRound(standings, n - 1);
         // Every record of the round has its points before any is evaluated, as in closing.
         std::vector<TPlayer*> round;
         for (TPlayer* record : TGroupRecords<TPlayer>(standings, n)) {
-            if (const TPair* p = pairOf.value(record->Player))
-                FillRecord(*record, before.value(record->Player), *p, n);
+            if (const TPair* const* p = pairOf.Of(record->Player))
+                FillRecord(*record, before.Of(record->Player), **p, n);
             round.push_back(record);
         }
         FTurnir.StandingsOps().Evaluation().CalculateRecords(round);
