@@ -52,12 +52,7 @@ std::optional<double> TEvaluation::PointsOf(const TBrik* participant, int tour) 
 const TParticipantIndex<double>& TEvaluation::PointsOfRound(int tour) const
 {
     if (FPointsTour != tour) {
-        FPoints = {};
-        const TGroupRecords<TPlayer> records(FStandings, tour);
-        FPoints.Reserve(records.size());
-        for (const TPlayer* record : records)
-            FPoints.Add(record->Player, record->Points());
-        FPoints.Build();
+        FPoints = FStandings.RoundByParticipant(tour, [](const TPlayer& record) { return record.Points(); });
         FPointsTour = tour;
     }
     return FPoints;

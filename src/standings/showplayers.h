@@ -4,8 +4,10 @@
 // other subsystems use, and the column "Новый ИК" that only the final standings show.
 #include "model/listview.h"
 #include "model/numbermap.h"
+#include "model/participantindex.h"
 
 #include <optional>
+#include <type_traits>
 
 class TShowPlayers : public TListView
 {
@@ -28,6 +30,19 @@ public:
 
     // The first record of the whole collection of that participant (the same object) and round.
     TPlayer* GetPlayerByTour(const TBrik* APlayer, int ATour) const;
+    // What valueOf reads of each participant's record of the round, the one GetPlayerByTour
+    // finds, taken in one pass: the records of a large event lie over more memory than the cache
+    // holds, and reading them one by one later waited for each.
+    template <class F> auto RoundByParticipant(int ATour, F valueOf) const
+    {
+        TParticipantIndex<std::invoke_result_t<F, const TPlayer&>> index;
+        const TGroupRecords<TPlayer> records(*this, ATour);
+        index.Reserve(records.size());
+        for (const TPlayer* record : records)
+            index.Add(record->Player, valueOf(*record));
+        index.Build();
+        return index;
+    }
     // The participant of the first record of the whole collection with that start number.
     TBrik* GetBrikByNumber(int CatalogNumber) const;
     // The first shown record whose participant's GetID is the text.

@@ -19,17 +19,12 @@ struct TCarried
     int Status = 0;
 };
 
-// Each participant's first record of the round, in collection order, taken once: the records
-// of earlier rounds lie over more memory than the cache holds.
+// What each participant's record of the round carries.
 TParticipantIndex<TCarried> CarriedFromRound(const TShowPlayers& standings, int tour)
 {
-    TParticipantIndex<TCarried> carried;
-    const TGroupRecords<TPlayer> records(standings, tour);
-    carried.Reserve(records.size());
-    for (const TPlayer* record : records)
-        carried.Add(record->Player, {record->Points(), record->Status});
-    carried.Build();
-    return carried;
+    return standings.RoundByParticipant(tour, [](const TPlayer& record) {
+        return TCarried{record.Points(), record.Status};
+    });
 }
 
 // What closing a round writes into a player's record: the points carried forward and the
