@@ -233,6 +233,16 @@ void TListView::Sort()
     Touch();
 }
 
+void TListView::ArrangeRows(const std::vector<int>& order)
+{
+    std::vector<TRow> rows;
+    rows.reserve(order.size());
+    for (int row : order)
+        rows.push_back(std::move(FRows[std::size_t(row)]));
+    FRows = std::move(rows);
+    Touch();
+}
+
 void TListView::RefreshAll()
 {
     BeginUpdate();

@@ -127,6 +127,12 @@ signals:
     void Changed();
     void ColumnsChanged();
 
+protected:
+    // For an owner that sorts the rows itself: order[i] is the present row that comes i-th.
+    void ArrangeRows(const std::vector<int>& order);
+    // The rows changed: the index by key is stale, and the views hear of it.
+    void Touch();
+
 private:
     // A row's texts are made when first read, not when the rows are refreshed: a refresh of
     // thousands of rows of which a view shows a screenful must not format every one.
@@ -143,7 +149,6 @@ private:
     QString CaptionOf(const TBaseClass* data) const { return OnCaption ? OnCaption(data) : data->GetID(); }
     int RowIndexOf(const TBaseClass* AData) const;
     void DeleteRow(int row);
-    void Touch();
     void BuildIndex() const;
     // The records that can pass the filter, in collection order.
     template <class F> void ForEachCandidate(F f) const;

@@ -2,6 +2,8 @@
 
 #include "model/records.h"
 
+#include <algorithm>
+
 namespace {
 
 int StartNumber(const TPlayer* p)
@@ -25,46 +27,90 @@ bool PassesOn(int code)
     return (code >= SortCode::Points && code <= SortCode::Rating) || code == 7 || code == 8;
 }
 
-} // namespace
-
-double SortedFunction(int FieldNum, const TPlayer* Item1, const TPlayer* Item2)
+bool ComparesNumbers(int code)
 {
-    switch (FieldNum) {
+    return code >= SortCode::Points && code <= SortCode::Rating;
+}
+
+// The number a priority that compares numbers reads of a record, greater above.
+double NumberOf(int code, const TPlayer* p)
+{
+    switch (code) {
     case SortCode::Points:
-        return Item1->Points() - Item2->Points();
+        return p->Points();
     case SortCode::KB:
-        return Item1->KB - Item2->KB;
+        return p->KB;
     case SortCode::ZB:
-        return Item1->ZB - Item2->ZB;
+        return p->ZB;
     case SortCode::DS:
-        return Item1->DS - Item2->DS;
+        return p->DS;
     case SortCode::Number:
-        return StartNumber(Item2) - StartNumber(Item1);
+        return -StartNumber(p);
     case SortCode::Rating:
-        return RatingOf(Item1) - RatingOf(Item2);
-    case SortCode::Name: {
-        // Code unit by code unit; equal names decide nothing.
-        const int c = QString::compare(NameOf(Item1), NameOf(Item2), Qt::CaseSensitive);
-        return c < 0 ? -1 : c > 0 ? 1 : 0;
-    }
+        return RatingOf(p);
     default:
         return 0;
     }
 }
 
-int PlayersCompare(const TPlayer* Item1, const TPlayer* Item2, const std::vector<const TSorted*>& priorities,
-                   bool KeepOrder)
+} // namespace
+
+double SortedFunction(int FieldNum, const TPlayer* Item1, const TPlayer* Item2)
 {
-    if (KeepOrder)
-        return 0;
-    for (const TSorted* priority : priorities) {
-        const double d = SortedFunction(priority->SortValue, Item1, Item2);
-        if (d > 0)
-            return -1;
-        if (d < 0)
-            return 1;
-        if (!PassesOn(priority->SortValue))
-            return 0;
+    if (ComparesNumbers(FieldNum))
+        return NumberOf(FieldNum, Item1) - NumberOf(FieldNum, Item2);
+    if (FieldNum == SortCode::Name) {
+        // Code unit by code unit; equal names decide nothing.
+        const int c = QString::compare(NameOf(Item1), NameOf(Item2), Qt::CaseSensitive);
+        return c < 0 ? -1 : c > 0 ? 1 : 0;
     }
     return 0;
+}
+
+TPlayersCompare::TPlayersCompare(const std::vector<const TSorted*>& priorities, bool startKeepsOrder)
+    : FStartKeepsOrder(startKeepsOrder)
+{
+    for (const TSorted* priority : priorities) {
+        const int code = priority->SortValue;
+        if (ComparesNumbers(code)) {
+            if (std::find(FNumbers.begin(), FNumbers.end(), code) == FNumbers.end())
+                FNumbers.push_back(code);
+        } else if (!PassesOn(code)) {
+            FByName = code == SortCode::Name;
+            break;
+        }
+    }
+}
+
+TPlayersCompare::TKey TPlayersCompare::KeyOf(const TPlayer& record) const
+{
+    TKey key;
+    for (std::size_t i = 0; i < FNumbers.size(); ++i)
+        key.Numbers[i] = NumberOf(FNumbers[i], &record);
+    key.KeepsOrder = FStartKeepsOrder && record.Tour == 0;
+    return key;
+}
+
+int TPlayersCompare::operator()(const TKey& key1, const TPlayer* Item1, const TKey& key2,
+                                const TPlayer* Item2) const
+{
+    if (key1.KeepsOrder && key2.KeepsOrder)
+        return 0;
+    // a > b rather than a − b > 0: the same for every two numbers, NaN and infinities included.
+    for (std::size_t i = 0; i < FNumbers.size(); ++i) {
+        if (key1.Numbers[i] > key2.Numbers[i])
+            return -1;
+        if (key1.Numbers[i] < key2.Numbers[i])
+            return 1;
+    }
+    if (FByName) {
+        const double d = SortedFunction(SortCode::Name, Item1, Item2);
+        return d > 0 ? -1 : d < 0 ? 1 : 0;
+    }
+    return 0;
+}
+
+int TPlayersCompare::operator()(const TPlayer* Item1, const TPlayer* Item2) const
+{
+    return (*this)(KeyOf(*Item1), Item1, KeyOf(*Item2), Item2);
 }

@@ -1,5 +1,6 @@
 #pragma once
 // How two standings records compare under the tiebreak priority list.
+#include <array>
 #include <vector>
 
 class TPlayer;
@@ -21,7 +22,39 @@ constexpr int Name = 9;
 // PlayersCompare tells the ones that end the walk from the ones that pass it on.
 double SortedFunction(int FieldNum, const TPlayer* Item1, const TPlayer* Item2);
 
-// −1 when Item1 stands above Item2, +1 below, 0 when the priorities leave them tied
-// (KeepOrder: the order is not to be changed at all).
-int PlayersCompare(const TPlayer* Item1, const TPlayer* Item2, const std::vector<const TSorted*>& priorities,
-                   bool KeepOrder);
+// The comparison of two records under the priority list, read once for a sort. Each record's
+// numbers under the priorities are taken once, as its key, and records are compared by their
+// keys: a large round's sort compares each record a dozen times or more, and the records lie
+// over more memory than the caches hold.
+class TPlayersCompare
+{
+public:
+    // What the priorities read of a record; a key holds only the numbers the list needs.
+    struct TKey
+    {
+        // Greater stands above; SortedFunction's d is the difference of two of them.
+        std::array<double, 6> Numbers{};
+        // Tied with every other record that keeps its place.
+        bool KeepsOrder = false;
+    };
+
+    // No priorities: every record ties.
+    TPlayersCompare() = default;
+    // startKeepsOrder: the records of the start (round 0) tie among themselves.
+    TPlayersCompare(const std::vector<const TSorted*>& priorities, bool startKeepsOrder);
+
+    TKey KeyOf(const TPlayer& record) const;
+    // −1 when the first record stands above the second, +1 below, 0 when the priorities leave
+    // them tied; the records themselves are read only for their names, when the numbers tie.
+    int operator()(const TKey& key1, const TPlayer* Item1, const TKey& key2, const TPlayer* Item2) const;
+    // The same for two records not yet keyed.
+    int operator()(const TPlayer* Item1, const TPlayer* Item2) const;
+
+private:
+    // The codes of the priorities that compare numbers, in list order, up to the first that
+    // ends the walk; a code the walk met before decides nothing the second time.
+    std::vector<int> FNumbers;
+    // The names decide when every number ties.
+    bool FByName = false;
+    bool FStartKeepsOrder = false;
+};

@@ -3,6 +3,7 @@
 #include "model/numbertext.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -58,12 +59,6 @@ TShowPlayers::TShowPlayers(QObject* parent)
             style.Text = AbsentColor();
         return style;
     };
-    OnCompare = [this](const TBaseClass* a, const TBaseClass* b) {
-        const auto* pa = static_cast<const TPlayer*>(a);
-        const auto* pb = static_cast<const TPlayer*>(b);
-        const int c = FCompare ? FCompare(pa, pb) : 0;
-        return c != 0 ? c : TieOrder(pa, pb);
-    };
 }
 
 void TShowPlayers::ApplyInitialWidths()
@@ -75,16 +70,18 @@ void TShowPlayers::ApplyInitialWidths()
             SetColumnWidth(c, 0);
 }
 
-int TShowPlayers::TieOrder(const TPlayer* a, const TPlayer* b)
+int TShowPlayers::TieOrder(const TSortRow& a, const TSortRow& b, bool rowsInCollectionOrder)
 {
-    if (a->Ranking != b->Ranking) {
-        if (a->Ranking == 0)
+    if (a.Ranking != b.Ranking) {
+        if (a.Ranking == 0)
             return 1;
-        if (b->Ranking == 0)
+        if (b.Ranking == 0)
             return -1;
-        return a->Ranking < b->Ranking ? -1 : 1;
+        return a.Ranking < b.Ranking ? -1 : 1;
     }
-    return CollectionIndex(a) - CollectionIndex(b);
+    if (rowsInCollectionOrder)
+        return a.Row - b.Row;
+    return CollectionIndex(a.Record) - CollectionIndex(b.Record);
 }
 
 std::uint64_t TShowPlayers::IndexKey(const TBaseClass* record)
@@ -125,9 +122,37 @@ int TShowPlayers::CollectionIndex(const TPlayer* record)
 
 void TShowPlayers::Sort()
 {
-    FCompare = MakePlayersCompare ? MakePlayersCompare() : nullptr;
-    TListView::Sort();
-    FCompare = nullptr;
+    const TPlayersCompare compare = MakePlayersCompare ? MakePlayersCompare() : TPlayersCompare();
+    std::vector<TSortRow> rows;
+    rows.reserve(std::size_t(RowCount()));
+    for (int row = 0; row < RowCount(); ++row) {
+        const TPlayer* record = RowAs<TPlayer>(row);
+        rows.push_back({compare.KeyOf(*record), record, record->Ranking, row});
+    }
+    // The rows of a round just shown are its records in collection order: their places are
+    // then the collection's order among them, and no index of the records is needed for ties.
+    bool inCollectionOrder = bool(ShownGroup);
+    if (inCollectionOrder) {
+        const std::vector<TBaseClass*>& round = Group(ShownGroup());
+        inCollectionOrder = round.size() == rows.size();
+        for (std::size_t i = 0; inCollectionOrder && i < rows.size(); ++i)
+            inCollectionOrder = round[i] == rows[i].Record;
+    }
+    const auto before = [&](const TSortRow& a, const TSortRow& b) {
+        const int c = compare(a.Key, a.Record, b.Key, b.Record);
+        return (c != 0 ? c : TieOrder(a, b, inCollectionOrder)) < 0;
+    };
+    // Rows already in order, as the standings are when a round is paired, stay as they are,
+    // as a stable sort would leave them: the check reads each row once.
+    if (!std::is_sorted(rows.begin(), rows.end(), before)) {
+        std::stable_sort(rows.begin(), rows.end(), before);
+        std::vector<int> order;
+        order.reserve(rows.size());
+        for (const TSortRow& row : rows)
+            order.push_back(row.Row);
+        ArrangeRows(order);
+    }
+    Touch();
     FCollectionIndex.reset();
 }
 

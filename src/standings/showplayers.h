@@ -5,6 +5,7 @@
 #include "model/listview.h"
 #include "model/numbermap.h"
 #include "model/participantindex.h"
+#include "standings/comparison.h"
 
 #include <optional>
 #include <type_traits>
@@ -15,13 +16,10 @@ class TShowPlayers : public TListView
 public:
     explicit TShowPlayers(QObject* parent = nullptr);
 
-    // The comparison under the priority list: negative puts the first record above, 0 is a
-    // tie. Ties are ordered by the records' last places (records never numbered after the
-    // numbered ones), then by collection order, so the order of tied records depends only
-    // on what a tournament file keeps.
-    using TPlayersCompare = std::function<int(const TPlayer*, const TPlayer*)>;
-    // Made once a sort: what the comparison reads of the settings is read once, not once a
-    // comparison.
+    // The comparison under the priority list, made once a sort: what it reads of the
+    // settings is read once, not once a comparison. Ties are ordered by the records' last
+    // places (records never numbered after the numbered ones), then by collection order, so
+    // the order of tied records depends only on what a tournament file keeps.
     std::function<TPlayersCompare()> MakePlayersCompare;
     void Sort() override;
 
@@ -61,13 +59,19 @@ public:
     static constexpr QColor AbsentFocusedColor() { return QColor(0, 128, 0); }
 
 private:
+    // A row as the sort reads it: what the comparison and the tie order need, side by side.
+    struct TSortRow
+    {
+        TPlayersCompare::TKey Key;
+        const TPlayer* Record;
+        int Ranking;
+        int Row;
+    };
     void ApplyInitialWidths();
-    int TieOrder(const TPlayer* a, const TPlayer* b);
+    int TieOrder(const TSortRow& a, const TSortRow& b, bool rowsInCollectionOrder);
     int CollectionIndex(const TPlayer* record);
     static std::uint64_t IndexKey(const TBaseClass* record);
 
-    // Valid while sorting.
-    TPlayersCompare FCompare;
     // Of the rows' records; made at the first tie that needs it, which most sorts never meet.
     std::optional<TNumberMap<std::uint64_t>> FCollectionIndex;
 };

@@ -4,7 +4,6 @@
 #include "model/roundstate.h"
 #include "rounds/scoresystems.h"
 #include "rounds/showpairs.h"
-#include "standings/comparison.h"
 #include "standings/playerreport.h"
 #include "standings/showplayers.h"
 
@@ -28,15 +27,12 @@ bool TStandings::PlayersFilter(const TBaseClass* record) const
     return static_cast<const TPlayer*>(record)->Tour == FShownTour;
 }
 
-std::function<int(const TPlayer*, const TPlayer*)> TStandings::PlayersCompare() const
+TPlayersCompare TStandings::PlayersCompare() const
 {
     // The flag keeps the start's order before the first round. A one-round tournament stays
     // in round 1 after it is closed: its final standings are sorted all the same.
     const bool startKeepsOrder = FRounds.CurrentTour() <= 1 && FScore.GetSortedOnFirstTour() == 1;
-    return [startKeepsOrder, priorities = FScore.ActivePriorities()](const TPlayer* Item1, const TPlayer* Item2) {
-        const bool keepOrder = startKeepsOrder && Item1->Tour == 0 && Item2->Tour == 0;
-        return ::PlayersCompare(Item1, Item2, priorities, keepOrder);
-    };
+    return TPlayersCompare(FScore.ActivePriorities(), startKeepsOrder);
 }
 
 void TStandings::SortAndNumerate()

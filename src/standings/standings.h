@@ -2,6 +2,7 @@
 // What the standings page does with the tournament: which records it shows and in what
 // order, the places, the evaluations behind "Рассчитать новый ИК" and the player report,
 // and the edits of a record's presence and points.
+#include "standings/comparison.h"
 #include "standings/evaluation.h"
 
 #include <QString>
@@ -31,7 +32,7 @@ public:
     bool PlayersFilter(const TBaseClass* record) const;
     // Under the priority list as it stands now; before the second round, with "Не применять к
     // первому туру" set, the records of the start are tied and keep their order.
-    std::function<int(const TPlayer*, const TPlayer*)> PlayersCompare() const;
+    TPlayersCompare PlayersCompare() const;
 
     // Shows the standings of the selected tab, sorted and numbered.
     void SortAndNumerate();

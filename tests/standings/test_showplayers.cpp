@@ -1,9 +1,11 @@
-#include "tournament/roundlifecycle.h"
+#include "standings/comparison.h"
 #include "standingsfixture.h"
+#include "tournament/roundlifecycle.h"
 
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <map>
 #include <random>
 #include <set>
@@ -457,4 +459,68 @@ TEST_F(Standings, OneRoundTournamentSortsItsFinalStandings)
     EXPECT_EQ(t.Order(), QStringList({"2", "1"}));
     t.ShowTab(0);
     EXPECT_EQ(t.Order(), QStringList({"1", "2"}));
+}
+
+// The comparison reads each record's numbers once, as a key; it must decide as the walk over
+// the priorities with SortedFunction does, for every list of codes and every kind of number.
+TEST(PlayersCompare, KeysDecideAsTheWalkOverThePriorities)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct TValues
+    {
+        double Points, KB, Rating;
+        int Number;
+        const char* Name;
+        int Tour;
+    };
+    const std::vector<TValues> values{
+        {2, 1, 1500, 1, "Б", 1},   {2, 1, 1500, 2, "А", 1},   {2, nan, 1500, 3, "Б", 1},
+        {inf, 0, 1600, 4, "В", 1}, {inf, 0, 1400, 5, "В", 1}, {-0.0, 0.0, 0, 6, "Б", 0},
+        {0, 5, 0, 7, "А", 0},
+    };
+    std::vector<TBrik> briks(values.size());
+    std::vector<std::unique_ptr<TPlayer>> records;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        briks[i].CatalogNumber = values[i].Number;
+        briks[i].Rating = values[i].Rating;
+        briks[i].FIO = QString::fromUtf8(values[i].Name);
+        records.push_back(std::make_unique<TPlayer>(nullptr, int(i), &briks[i]));
+        records.back()->FPoints = values[i].Points;
+        records.back()->KB = values[i].KB;
+        records.back()->Tour = values[i].Tour;
+    }
+    const auto walk = [](const std::vector<int>& codes, const TPlayer* a, const TPlayer* b) {
+        for (int code : codes) {
+            const double d = SortedFunction(code, a, b);
+            if (d != 0 && d == d)
+                return d > 0 ? -1 : 1;
+            const bool passesOn = (code >= 1 && code <= 6) || code == 7 || code == 8;
+            if (!passesOn)
+                return 0;
+        }
+        return 0;
+    };
+    const std::vector<std::vector<int>> lists{
+        {},        {1},          {1, 2, 6}, {2, 1, 2, 5}, {7, 8, 1, 9, 5},       {6, 9},
+        {1, 0, 5}, {3, 4, 2, 6}, {9},       {5},          {1, 2, 3, 4, 6, 5, 9}, {1, 2, 3, 4, 5, 6, 2, 1, 9},
+    };
+    for (const std::vector<int>& codes : lists) {
+        std::vector<std::unique_ptr<TSorted>> owned;
+        std::vector<const TSorted*> priorities;
+        for (int code : codes) {
+            owned.push_back(std::make_unique<TSorted>(QString(), code, 0));
+            priorities.push_back(owned.back().get());
+        }
+        for (const bool keepsOrder : {false, true}) {
+            const TPlayersCompare compare(priorities, keepsOrder);
+            for (const auto& a : records)
+                for (const auto& b : records) {
+                    const bool bothKept = keepsOrder && a->Tour == 0 && b->Tour == 0;
+                    EXPECT_EQ(compare(a.get(), b.get()), bothKept ? 0 : walk(codes, a.get(), b.get()))
+                        << "codes " << ::testing::PrintToString(codes) << " records " << a->PlayerNumber
+                        << ", " << b->PlayerNumber;
+                }
+        }
+    }
 }
