@@ -13,25 +13,21 @@ namespace {
 
 // GetSopernik by start number rather than by its text, which is the same: formatting the
 // numbers of every pair of every player was most of evaluating a large round.
-const TBrik* OpponentOf(const TPair& pair, const TBrik* player)
+const TBrik* OpponentOf(const TPair& pair, int number)
 {
-    if (!player)
-        return nullptr;
-    if (pair.First && pair.First->CatalogNumber == player->CatalogNumber)
+    if (pair.First && pair.First->CatalogNumber == number)
         return pair.Second;
-    if (pair.Second && pair.Second->CatalogNumber == player->CatalogNumber)
+    if (pair.Second && pair.Second->CatalogNumber == number)
         return pair.First;
     return nullptr;
 }
 
 } // namespace
 
+// Apart from the participant and the round, which the batch knows for all records at once:
+// a large round's sums are read in no order and must take as few cache lines as they can.
 struct TEvaluation::TRecordSums
 {
-    TRecordSums(const TBrik* participant, int tour) : Participant(participant), Tour(tour) {}
-
-    const TBrik* Participant;
-    int Tour;
     double KB = 0;
     double ZB = 0;
     double DS = 0;
@@ -58,10 +54,10 @@ const TParticipantIndex<double>& TEvaluation::PointsOfRound(int tour) const
     return FPoints;
 }
 
-void TEvaluation::CalculatePlayer(const TPair& Pair, const TBrik* P, int tour, TPlayerRep& PR, bool texts) const
+void TEvaluation::CalculatePlayer(const TPair& Pair, int number, int tour, TPlayerRep& PR, bool texts) const
 {
-    const bool isFirst = P && Pair.First && Pair.First->CatalogNumber == P->CatalogNumber;
-    const TBrik* O = OpponentOf(Pair, P);
+    const bool isFirst = Pair.First && Pair.First->CatalogNumber == number;
+    const TBrik* O = OpponentOf(Pair, number);
     if (texts) {
         PR.FIO = O ? O->FIO : QStringLiteral("<свободный>");
         PR.Res = QStringLiteral("<отсутствует>");
@@ -92,10 +88,11 @@ void TEvaluation::CalculatePlayer(const TPair& Pair, const TBrik* P, int tour, T
     PR.ZB = PR.OpponentPoints * c;
 }
 
-void TEvaluation::Accumulate(const TPair& pair, TRecordSums& record, TPlayerReport* PRF) const
+void TEvaluation::Accumulate(const TPair& pair, int number, int tour, TRecordSums& record,
+                             TPlayerReport* PRF) const
 {
     TPlayerRep line;
-    CalculatePlayer(pair, record.Participant, record.Tour, line, PRF != nullptr);
+    CalculatePlayer(pair, number, tour, line, PRF != nullptr);
     TRatingSums& sums = record.Rating;
     if (pair.Active()) {
         ++sums.Matches;
@@ -107,7 +104,7 @@ void TEvaluation::Accumulate(const TPair& pair, TRecordSums& record, TPlayerRepo
     }
     // The report lists the whole tournament, but a standing after round t holds only the games
     // up to t: a report opened on an earlier round leaves that round as it was.
-    if (pair.Tour <= record.Tour) {
+    if (pair.Tour <= tour) {
         record.KB += line.KB;
         record.ZB += line.ZB;
         record.DS += line.DS;
@@ -126,16 +123,17 @@ void TEvaluation::Rate(TBrik& participant, const TRatingSums& sums, TPlayerRepor
 
 void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
 {
-    TRecordSums record{APlayer.Player, APlayer.Tour};
-    if (record.Participant) {
+    TRecordSums record;
+    if (APlayer.Player) {
         if (!FPairsOf)
             FPairsOf = PairsByPlayer(FPairs);
-        const auto pairs = FPairsOf->Of(record.Participant->CatalogNumber);
+        const int number = APlayer.Player->CatalogNumber;
+        const auto pairs = FPairsOf->Of(number);
         for (const TPair* pair : pairs)
             Prefetch(pair);
         for (const TPair* pair : pairs)
             if (pair->Filled())
-                Accumulate(*pair, record, PRF);
+                Accumulate(*pair, number, APlayer.Tour, record, PRF);
     }
     // A record whose participant is gone has nothing to rate.
     Finish(record, APlayer, PRF);
@@ -163,17 +161,14 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
 {
     // The sums lie side by side, apart from the records: the pairs name their players in no
     // order the records follow, and the records of a large event are more than the cache holds.
-    std::vector<TRecordSums> sums;
-    sums.reserve(records.size());
+    const int tour = records.front()->Tour;
+    std::vector<TRecordSums> sums(records.size());
     TGroupIndex<int> recordsOf; // by start number
-    for (int i = 0; i < int(records.size()); ++i) {
-        const TPlayer& record = *records[std::size_t(i)];
-        sums.emplace_back(record.Player, record.Tour);
-        if (record.Player)
-            recordsOf.Add(record.Player->CatalogNumber, i);
-    }
+    for (int i = 0; i < int(records.size()); ++i)
+        if (const TBrik* participant = records[std::size_t(i)]->Player)
+            recordsOf.Add(participant->CatalogNumber, i);
     recordsOf.Build();
-    const TParticipantIndex<double>& points = PointsOfRound(records.front()->Tour);
+    const TParticipantIndex<double>& points = PointsOfRound(tour);
     const auto& pairs = FPairs.FCollection();
     const auto pairAt = [&](std::size_t k) -> const TPair& { return static_cast<const TPair&>(*pairs[k]); };
     // The pairs, their players and the players' sums lie in no order of each other: each is
@@ -181,7 +176,7 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
     // instead of each waiting for the one before.
     const auto prefetchSums = [&](int number) {
         for (int i : recordsOf.Of(number)) {
-            Prefetch(&sums[std::size_t(i)].Participant);
+            Prefetch(&sums[std::size_t(i)].KB);
             Prefetch(&sums[std::size_t(i)].Rating.DS);
         }
     };
@@ -202,7 +197,7 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
         if (pair.Filled())
             ForEachPlayerNumber(pair, [&](int number) {
                 for (int i : recordsOf.Of(number))
-                    Accumulate(pair, sums[std::size_t(i)], nullptr);
+                    Accumulate(pair, number, tour, sums[std::size_t(i)], nullptr);
             });
     }
     for (std::size_t i = 0; i < records.size(); ++i) {

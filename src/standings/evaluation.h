@@ -39,17 +39,18 @@ private:
     // What the evaluation of one record reads of it and gathers.
     struct TRecordSums;
 
-    // Adds one pair of the record's participant to its tiebreaks and rating sums.
-    void Accumulate(const TPair& pair, TRecordSums& record, TPlayerReport* PRF) const;
+    // Adds one pair of the participant with that start number to the tiebreaks and rating sums
+    // of its record after round tour.
+    void Accumulate(const TPair& pair, int number, int tour, TRecordSums& record, TPlayerReport* PRF) const;
     // Sets the record's tiebreaks and its participant's new rating from the sums.
     void Finish(const TRecordSums& record, TPlayer& APlayer, TPlayerReport* PRF) const;
     // The participant's new rating from the sums of all its pairs.
     void Rate(TBrik& participant, const TRatingSums& sums, TPlayerReport* PRF) const;
     void CalculateRound(const std::vector<TPlayer*>& records) const;
-    // Fills one report line with what the pair gives the participant P, whose record stands
-    // after round tour; its texts (the opponent's name, the result) only when asked, as only a
-    // report shows them.
-    void CalculatePlayer(const TPair& Pair, const TBrik* P, int tour, TPlayerRep& PR, bool texts) const;
+    // Fills one report line with what the pair gives the participant with that start number,
+    // whose record stands after round tour; its texts (the opponent's name, the result) only
+    // when asked, as only a report shows them.
+    void CalculatePlayer(const TPair& Pair, int number, int tour, TPlayerRep& PR, bool texts) const;
     // The points of GetPlayerByTour's record (the first of the collection); none when there
     // is no such record.
     std::optional<double> PointsOf(const TBrik* participant, int tour) const;
