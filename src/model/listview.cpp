@@ -223,14 +223,20 @@ void TListView::RefreshItems()
 
 void TListView::Sort()
 {
-    if (OnCompare) {
-        const auto before = [this](const TRow& a, const TRow& b) { return OnCompare(a.Data, b.Data) < 0; };
-        // Rows already in order, as the standings are when a round is paired, stay as they are,
-        // as a stable sort would leave them: the check reads each row once.
-        if (!std::is_sorted(FRows.begin(), FRows.end(), before))
-            std::stable_sort(FRows.begin(), FRows.end(), before);
+    if (!OnCompare) {
+        Touch();
+        return;
     }
-    Touch();
+    struct TItem
+    {
+        const TBaseClass* Data;
+        int Row;
+    };
+    std::vector<TItem> items;
+    items.reserve(FRows.size());
+    for (int row = 0; row < RowCount(); ++row)
+        items.push_back({FRows[std::size_t(row)].Data, row});
+    SortRows(items, [this](const TItem& a, const TItem& b) { return OnCompare(a.Data, b.Data) < 0; });
 }
 
 void TListView::ArrangeRows(const std::vector<int>& order)
@@ -240,7 +246,6 @@ void TListView::ArrangeRows(const std::vector<int>& order)
     for (int row : order)
         rows.push_back(std::move(FRows[std::size_t(row)]));
     FRows = std::move(rows);
-    Touch();
 }
 
 void TListView::RefreshAll()

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QObject>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -128,10 +129,21 @@ signals:
     void ColumnsChanged();
 
 protected:
-    // For an owner that sorts the rows itself: order[i] is the present row that comes i-th.
-    void ArrangeRows(const std::vector<int>& order);
-    // The rows changed: the index by key is stale, and the views hear of it.
-    void Touch();
+    // Sorts the rows by what was taken of each, side by side: items[i] stands for row i and
+    // names it in its Row. Stable; rows already in order, as the standings are when a round is
+    // paired, are not moved, and the check reads each item once.
+    template <class TItem, class TBefore> void SortRows(std::vector<TItem>& items, TBefore before)
+    {
+        if (!std::is_sorted(items.begin(), items.end(), before)) {
+            std::stable_sort(items.begin(), items.end(), before);
+            std::vector<int> order;
+            order.reserve(items.size());
+            for (const TItem& item : items)
+                order.push_back(item.Row);
+            ArrangeRows(order);
+        }
+        Touch();
+    }
 
 private:
     // A row's texts are made when first read, not when the rows are refreshed: a refresh of
@@ -149,6 +161,9 @@ private:
     QString CaptionOf(const TBaseClass* data) const { return OnCaption ? OnCaption(data) : data->GetID(); }
     int RowIndexOf(const TBaseClass* AData) const;
     void DeleteRow(int row);
+    // order[i] is the present row that comes i-th.
+    void ArrangeRows(const std::vector<int>& order);
+    void Touch();
     void BuildIndex() const;
     // The records that can pass the filter, in collection order.
     template <class F> void ForEachCandidate(F f) const;

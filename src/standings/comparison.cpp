@@ -21,15 +21,15 @@ QString NameOf(const TPlayer* p)
     return p->Player ? p->Player->FIO : QString();
 }
 
-// Codes that pass the decision on to the next priority when they have none.
-bool PassesOn(int code)
-{
-    return (code >= SortCode::Points && code <= SortCode::Rating) || code == 7 || code == 8;
-}
-
 bool ComparesNumbers(int code)
 {
     return code >= SortCode::Points && code <= SortCode::Rating;
+}
+
+// Codes that pass the decision on to the next priority when they have none.
+bool PassesOn(int code)
+{
+    return ComparesNumbers(code) || code == 7 || code == 8;
 }
 
 // The number a priority that compares numbers reads of a record, greater above.
@@ -108,9 +108,4 @@ int TPlayersCompare::operator()(const TKey& key1, const TPlayer* Item1, const TK
         return d > 0 ? -1 : d < 0 ? 1 : 0;
     }
     return 0;
-}
-
-int TPlayersCompare::operator()(const TPlayer* Item1, const TPlayer* Item2) const
-{
-    return (*this)(KeyOf(*Item1), Item1, KeyOf(*Item2), Item2);
 }

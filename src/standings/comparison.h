@@ -47,8 +47,6 @@ public:
     // −1 when the first record stands above the second, +1 below, 0 when the priorities leave
     // them tied; the records themselves are read only for their names, when the numbers tie.
     int operator()(const TKey& key1, const TPlayer* Item1, const TKey& key2, const TPlayer* Item2) const;
-    // The same for two records not yet keyed.
-    int operator()(const TPlayer* Item1, const TPlayer* Item2) const;
 
 private:
     // The codes of the priorities that compare numbers, in list order, up to the first that

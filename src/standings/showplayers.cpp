@@ -3,7 +3,6 @@
 #include "model/numbertext.h"
 
 #include <QHash>
-#include <algorithm>
 
 namespace {
 
@@ -138,21 +137,10 @@ void TShowPlayers::Sort()
         for (std::size_t i = 0; inCollectionOrder && i < rows.size(); ++i)
             inCollectionOrder = round[i] == rows[i].Record;
     }
-    const auto before = [&](const TSortRow& a, const TSortRow& b) {
+    SortRows(rows, [&](const TSortRow& a, const TSortRow& b) {
         const int c = compare(a.Key, a.Record, b.Key, b.Record);
         return (c != 0 ? c : TieOrder(a, b, inCollectionOrder)) < 0;
-    };
-    // Rows already in order, as the standings are when a round is paired, stay as they are,
-    // as a stable sort would leave them: the check reads each row once.
-    if (!std::is_sorted(rows.begin(), rows.end(), before)) {
-        std::stable_sort(rows.begin(), rows.end(), before);
-        std::vector<int> order;
-        order.reserve(rows.size());
-        for (const TSortRow& row : rows)
-            order.push_back(row.Row);
-        ArrangeRows(order);
-    }
-    Touch();
+    });
     FCollectionIndex.reset();
 }
 

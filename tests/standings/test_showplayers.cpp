@@ -517,7 +517,8 @@ TEST(PlayersCompare, KeysDecideAsTheWalkOverThePriorities)
             for (const auto& a : records)
                 for (const auto& b : records) {
                     const bool bothKept = keepsOrder && a->Tour == 0 && b->Tour == 0;
-                    EXPECT_EQ(compare(a.get(), b.get()), bothKept ? 0 : walk(codes, a.get(), b.get()))
+                    const int c = compare(compare.KeyOf(*a), a.get(), compare.KeyOf(*b), b.get());
+                    EXPECT_EQ(c, bothKept ? 0 : walk(codes, a.get(), b.get()))
                         << "codes " << ::testing::PrintToString(codes) << " records " << a->PlayerNumber
                         << ", " << b->PlayerNumber;
                 }
