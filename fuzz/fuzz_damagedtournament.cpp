@@ -20,9 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString input = ScratchFile("damaged.sav");
     WriteScratch(input, data, size);
-    // The silent dialogs answer every question with "Да": the director goes on.
+    // The director goes on with whatever the file holds.
     TTurnir turnir;
     turnir.LoadTurnir(input);
+    turnir.AcceptDamage();
     TRoundLifecycle rounds(turnir);
     if (turnir.CurrentTour() > 0)
         rounds.SetTour(turnir.CurrentTour() - 1);

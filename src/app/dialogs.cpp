@@ -29,6 +29,8 @@ TAnswer TWidgetDialogs::Ask(const QString& text, const QString& caption, TButton
         standard = QMessageBox::Ok | QMessageBox::Cancel;
     else if (buttons == TButtons::YesNo)
         standard = QMessageBox::Yes | QMessageBox::No;
+    else if (buttons == TButtons::YesNoCancel)
+        standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, caption, text, standard, FParent);
     switch (box.exec()) {
     case QMessageBox::Yes: return TAnswer::Yes;

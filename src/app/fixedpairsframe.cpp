@@ -62,7 +62,8 @@ QWidget* TFixedPairsFRM::MakeGroup(const QString& caption, QTreeView* view, QPus
 void TFixedPairsFRM::Open(bool selectProhibit)
 {
     FSelectPairs->Prepare(selectProhibit);
-    FSelectPairs->exec();
+    FTurnir.Change(selectProhibit ? "Запрещенные пары" : "Принудительные пары",
+                   [this] { FSelectPairs->exec(); });
 }
 
 void TFixedPairsFRM::tbAddProhibitClick()
@@ -81,7 +82,9 @@ void TFixedPairsFRM::Delete(QTreeView* view, TListView& list)
     if (!current.isValid() || !view->selectionModel()->isRowSelected(current.row(), QModelIndex()))
         return;
     const int row = current.row();
-    list.RemoveData(list.Row(row));
+    FTurnir.Change(&list == &FTurnir.ProhibitPairs() ? "Удалить запрещенную пару"
+                                                     : "Удалить принудительную пару",
+                   [&] { list.RemoveData(list.Row(row)); });
     if (list.RowCount() > 0) {
         const QModelIndex next = view->model()->index(std::min(row, list.RowCount() - 1), 0);
         view->selectionModel()->setCurrentIndex(next, QItemSelectionModel::ClearAndSelect |

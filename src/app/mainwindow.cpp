@@ -17,7 +17,6 @@
 #include "app/turnirnameframe.h"
 #include "app/typeframe.h"
 #include "app/wizard.h"
-#include "model/filelock.h"
 #include "model/filenames.h"
 #include "tournament/idlerules.h"
 
@@ -61,7 +60,6 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     FFiles = files ? files : FOwnFiles.get();
     FTurnir.SetDialogs(FDialogs);
 
-    setWindowTitle(ProgramCaption());
     setWindowState(windowState() | Qt::WindowMaximized);
     DebugMode = DebugArgument(arguments);
     FStartFile = FileArgument(arguments);
@@ -94,7 +92,8 @@ TForm1::TForm1(const QStringList& arguments, TDialogService* dialogs, TFileDialo
     ShowTabs();
     ShowTour();
     // What the window set up is nothing to save.
-    FRecovery.Detach();
+    FDocument.New();
+    ShowTitle();
 }
 
 // The views show lists that FTurnir owns, and QWidget's destructor still lays them out after
@@ -198,6 +197,7 @@ void TForm1::CreateMenus()
     turnir->addActions({miNewTurnir, miOpen, miSave});
     turnir->addSeparator();
     turnir->addAction(miExit);
+    CreateEditMenu();
 
     QMenu* books = menuBar()->addMenu("&Справочники");
     books->addActions({miPlayers, miTurnirName, miScore, miTurnirType});
@@ -244,6 +244,9 @@ void TForm1::CreateLayout()
     connect(Players->tbAdd, &QAction::triggered, miPlayers, &QAction::trigger);
     connect(Players->tbEdit, &QAction::triggered, this, &TForm1::EditParticipant);
     Players->BrikDelete = [this](TBrik* participant) { return FTurnir.BrikDelete(participant) != 0; };
+    Players->Change = [this](const QString& what, const std::function<void()>& change) {
+        FTurnir.Change(what, change);
+    };
     connect(Players, &TPlayersFRM::PlayersChanged, this, &TForm1::PlayersOK);
     PlayersPages->addWidget(Players);
 
@@ -309,7 +312,7 @@ QWidget* TForm1::CreateRoundArea()
     rounds->setSpacing(0);
     TourTabs = new TRoundTabBar(area);
     connect(TourTabs, &QTabBar::currentChanged, this, &TForm1::SetTour);
-    PairsView = new TPairsView(FTurnir, *FDialogs, area);
+    PairsView = new TPairsView(FDocument, *FDialogs, area);
     lvShowPair = PairsView->lv();
     rounds->addWidget(TourTabs, 0, Qt::AlignTop);
     rounds->addWidget(PairsView, 1);
@@ -445,7 +448,8 @@ void TForm1::ShowTurnirName(int wParam)
         return;
     // Every showing starts from the published header: a cancelled edit leaves no trace.
     TurnirNameFRM->LoadFrom(FTurnir.Setup);
-    ShowInHost(TurnirNameFRM, "Название турнира", [this] { TurnirNameOK(); });
+    FTurnir.Change("Название турнира",
+                   [this] { ShowInHost(TurnirNameFRM, "Название турнира", [this] { TurnirNameOK(); }); });
 }
 
 void TForm1::ShowTurnirType(int wParam)
@@ -453,32 +457,40 @@ void TForm1::ShowTurnirType(int wParam)
     if (wParam != 1)
         return;
     TypeFRM->LoadFrom(FTurnir.Setup);
-    ShowInHost(TypeFRM, "Тип турнира", [this] { TypeOK(); });
+    FTurnir.Change("Тип турнира", [this] { ShowInHost(TypeFRM, "Тип турнира", [this] { TypeOK(); }); });
 }
 
 void TForm1::ShowCatalog(int wParam)
 {
     if (wParam != 1)
         return;
-    ShowInHost(Catalog, "Игроки", {});
-    // Checks made in the catalog change the participants however the window closed.
-    PlayersOK();
+    FTurnir.Change("Игроки", [this] {
+        ShowInHost(Catalog, "Игроки", {});
+        // Checks made in the catalog change the participants however the window closed.
+        PlayersOK();
+    });
 }
 
 void TForm1::ShowScore(int wParam)
 {
     if (wParam != 1)
         return;
-    ShowInHost(Score, "Система очков", {});
-    // Both lists show what the frame left, however the window closed.
-    Score->RefreshLists();
+    FTurnir.Change("Система очков", [this] {
+        ShowInHost(Score, "Система очков", {});
+        // Both lists show what the frame left, however the window closed.
+        Score->RefreshLists();
+    });
 }
 
 void TForm1::EditParticipant()
 {
     TBrik* participant = Players->SelectedBrik();
-    if (participant && TBrikEditFM(this).Edit(participant))
-        FTurnir.WMBrikChange();
+    if (!participant)
+        return;
+    FTurnir.Change("Редактировать " + participant->FIO, [&] {
+        if (TBrikEditFM(this).Edit(participant))
+            FTurnir.WMBrikChange();
+    });
 }
 
 void TForm1::N13Click()
@@ -511,6 +523,8 @@ QString TForm1::FileArgument(const QStringList& arguments)
 
 void TForm1::miOpenClick()
 {
+    if (!SaveChangesFirst())
+        return;
     const QString name = FFiles->GetOpenFileName({"Открыть", FProgramFolder, TurnirFilter, "sav", QString()});
     if (!name.isEmpty())
         LoadTurnir(name);
@@ -518,18 +532,30 @@ void TForm1::miOpenClick()
 
 void TForm1::LoadTurnir(const QString& fileName)
 {
-    // Opening again the file this window holds keeps its lock.
-    const bool held = FLock && QFileInfo(FLock->fileName()) == QFileInfo(LockFileName(fileName));
-    std::unique_ptr<QLockFile> lock;
-    if (!held) {
-        lock = LockTournamentFile(fileName);
-        if (!lock && FDialogs->Ask("Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?",
-                                   "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
+    TOpenChoices choices;
+    for (;;) {
+        const TOpenOutcome outcome = FDocument.Open(fileName, choices);
+        switch (outcome.Kind) {
+        case TOpenKind::Held:
+            if (FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
+                return;
+            choices.ReadOnly = true;
+            break;
+        case TOpenKind::CopyFound:
+            choices.Copy = FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::YesNo) == TAnswer::Yes
+                               ? TOpenChoices::TCopy::Restore
+                               : TOpenChoices::TCopy::Discard;
+            break;
+        case TOpenKind::Damaged:
+        case TOpenKind::Unreadable:
+            FDialogs->ShowMessage(outcome.Message, "Данные не верны");
+            ShowTitle();
             return;
+        case TOpenKind::Opened:
+            ShowTitle();
+            return;
+        }
     }
-    // A file that is no tournament leaves the one open, and its lock, as they were.
-    if ((FRecovery.Open(fileName) || !FTurnir.Damage().isEmpty()) && !held)
-        FLock = std::move(lock);
 }
 
 void TForm1::tbAutoClick()
@@ -550,25 +576,32 @@ bool TForm1::miSaveClick()
     if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
                                                  "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
         return false;
-    // The file this window holds, or one that no other window holds: saving over a tournament
-    // open elsewhere would lose that window's work.
-    std::unique_ptr<QLockFile> lock;
-    if (!FLock || QFileInfo(FLock->fileName()) != QFileInfo(LockFileName(name))) {
-        lock = LockTournamentFile(name);
-        if (!lock) {
-            FDialogs->ShowMessage("Турнир уже открыт в другом окне программы\r\n" + name);
+    TSaveOutcome outcome = FDocument.Save(name);
+    if (outcome.Kind == TSaveKind::ChangedOnDisk) {
+        if (FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
             return false;
-        }
+        outcome = FDocument.Save(name, true);
     }
-    if (FTurnir.ChangedOnDisk(name) && FDialogs->Ask("Файл изменен другой программой. Перезаписать?",
-                                                     "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
+    if (outcome.Kind != TSaveKind::Saved) {
+        FDialogs->ShowMessage(outcome.Message);
         return false;
-    if (FTurnir.SaveTurnir(name)) {
-        FRecovery.Saved(name);
-        if (lock)
-            FLock = std::move(lock);
     }
+    ShowTitle();
     return true;
+}
+
+bool TForm1::SaveChangesFirst()
+{
+    if (!FDocument.IsModified())
+        return true;
+    switch (FDialogs->Ask("Сохранить изменения в турнире?", "Подтверждение", TButtons::YesNoCancel)) {
+    case TAnswer::Yes:
+        return miSaveClick();
+    case TAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -577,10 +610,13 @@ void TForm1::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // The offer comes only for changes since the last save or load; given up, they go with
-    // their recovery copy. A failed save keeps the copy.
-    if (FRecovery.Changed() && !miSaveClick())
-        FRecovery.Discard();
+    // The offer comes only for changes since the last save or load. A cancelled or failed save
+    // keeps the window open with them; given up, they go with their recovery copy.
+    if (!SaveChangesFirst()) {
+        event->ignore();
+        return;
+    }
+    FDocument.Discard();
     event->accept();
 }
 
@@ -623,4 +659,13 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);
     miCancelTour->setText("&" + s.CancelTourCaption);
+    miUndo->setEnabled(FDocument.History().canUndo());
+    miRedo->setEnabled(FDocument.History().canRedo());
+    // Read-only, nothing that would change the tournament is offered.
+    if (FDocument.IsFrozen())
+        for (QAction* command :
+             {miMakePairs, tbStartTurnir, tbCloseTour, tbTest, miCancelTour, miUndo, miRedo, miPlayers,
+              miTurnirName, miScore, miTurnirType, Players->tbAdd, Players->tbEdit, Players->tbDel,
+              Players->tbUp, Players->tbDown, Players->tbShuffle})
+            command->setEnabled(false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: shows the tournament that TTurnir holds, offers every command through its
 // menu and tool bars, and decides at every idle moment which commands are available.
-#include "tournament/recoveryfile.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
 
 #include <QMainWindow>
@@ -10,8 +10,8 @@
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QLabel;
-class QLockFile;
 class QMenu;
 class QPlainTextEdit;
 class QSplitter;
@@ -53,7 +53,7 @@ public:
     ~TForm1() override;
 
     TTurnir& Turnir() { return FTurnir; }
-    TRecoveryFile& Recovery() { return FRecovery; }
+    const TTournamentDocument& Document() const { return FDocument; }
     TDialogService& Dialogs() { return *FDialogs; }
     TFileDialogService& FileDialogs() { return *FFiles; }
     const QString& ProgramFolder() const { return FProgramFolder; }
@@ -67,7 +67,11 @@ public:
     // The tournament file.
     void miOpenClick();
     // False when the user gave the save up (cancelled the dialog or the overwrite question).
+    // False when the save dialog was cancelled or the save failed.
     bool miSaveClick();
+    // Before the tournament is replaced or the window closes: "Сохранить изменения в турнире?"
+    // when something changed. False when the director stays with the changes.
+    bool SaveChangesFirst();
     void LoadTurnir(const QString& fileName);
     void tbAutoClick();
 
@@ -84,6 +88,9 @@ public:
     void N13Click();
 
     // The round commands.
+    // Runs a command as a step of the history, named what, and shows its outcome; a damaged file is asked
+    // about, and the command run again when the director goes on. True when the command was done.
+    bool Run(const QString& what, const std::function<TCommandOutcome()>& command);
     void tbStartTurnirClick();
     void miMakePairsClick();
     void tbCloseTourClick();
@@ -180,6 +187,10 @@ public:
     QAction* miNextTour = nullptr;
     QAction* tbNextTour = nullptr; // its caption names the next tab
     QAction* miCancelTour = nullptr;
+    QAction* miUndo = nullptr;
+    QAction* miRedo = nullptr;
+    QAction* miHistory = nullptr;
+    QDockWidget* HistoryDock = nullptr;
     QAction* tbStartTurnir = nullptr;
     QAction* tbCloseTour = nullptr;
     QAction* acProtocols = nullptr;
@@ -222,6 +233,9 @@ protected:
 private:
     void CreateCommands();
     void CreateMenus();
+    void CreateEditMenu();
+    // The file's name, "[*]" for changes to save and "только чтение".
+    void ShowTitle();
     void CreateLayout();
     void CreateReportCommands();
     // Shortcuts of the round commands and reports, in their tool tips too.
@@ -246,12 +260,9 @@ private:
     TFileDialogService* FFiles;
     TTurnir FTurnir;
     QString FProgramFolder;
-    TRecoveryFile FRecovery{FTurnir, FProgramFolder};
+    TTournamentDocument FDocument{FTurnir, FProgramFolder};
     // The save dialog keeps the chosen name for the next save.
     QString FSaveFileName;
-    // The lock of the tournament file this window has open or last saved; none while the file
-    // was opened read-only because another window holds it.
-    std::unique_ptr<QLockFile> FLock;
     // The tournament file of the command line, opened when the window first shows.
     QString FStartFile;
     // The results file of "Из файла", chosen once.

@@ -8,9 +8,33 @@
 
 #include <QDateTime>
 
+bool TForm1::Run(const QString& what, const std::function<TCommandOutcome()>& command)
+{
+    for (;;) {
+        const TCommandOutcome outcome = FDocument.Change(what, command);
+        switch (outcome.Kind) {
+        case TCommandKind::Done:
+            if (!outcome.Message.isEmpty())
+                FDialogs->ShowMessage(outcome.Message);
+            return true;
+        case TCommandKind::Damaged:
+            if (FDialogs->Ask(outcome.Message, "Данные не верны", TButtons::YesNo) != TAnswer::Yes)
+                return false;
+            FTurnir.AcceptDamage();
+            break;
+        case TCommandKind::Unavailable:
+            return false;
+        case TCommandKind::NoPairing:
+        case TCommandKind::Failed:
+            FDialogs->ShowMessage(outcome.Message);
+            return false;
+        }
+    }
+}
+
 void TForm1::tbStartTurnirClick()
 {
-    TRoundLifecycle(FTurnir).StartTurnir();
+    FTurnir.Change("Начать турнир", [this] { TRoundLifecycle(FTurnir).StartTurnir(); });
 }
 
 void TForm1::miMakePairsClick()
@@ -18,7 +42,8 @@ void TForm1::miMakePairsClick()
     // Off at once, so that the round is not paired twice; the idle update decides when it
     // is available again.
     miMakePairs->setEnabled(false);
-    FTurnir.MakePairs();
+    Run("Создать пары, тур " + QString::number(FTurnir.CurrentTour()),
+        [this] { return TRoundLifecycle(FTurnir).MakePairs(); });
     PairsView->EnterResults();
     LiveSiteAfterRound();
     FitSplitter();
@@ -26,7 +51,8 @@ void TForm1::miMakePairsClick()
 
 void TForm1::tbCloseTourClick()
 {
-    if (TRoundLifecycle(FTurnir).CloseTour())
+    if (Run("Закончить тур " + QString::number(FTurnir.CurrentTour()),
+            [this] { return TRoundLifecycle(FTurnir).CloseTour(); }))
         LiveSiteAfterRound();
 }
 
@@ -49,9 +75,10 @@ void TForm1::miDelLastTourClick()
 {
     TRoundLifecycle rounds(FTurnir);
     // A damaged file is asked about first, so that the director is not asked twice.
-    if (FTurnir.GoOnWithDamage() &&
+    const QString what = "Отменить " + QString::number(FTurnir.CurrentTour()) + "-й тур";
+    if (Run(what, [this] { return FTurnir.DamageOutcome(); }) &&
         FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
-        rounds.DelLastTour();
+        Run(what, [&rounds] { return rounds.DelLastTour(); });
 }
 
 void TForm1::TestScoresClick(int mode)
@@ -59,7 +86,8 @@ void TForm1::TestScoresClick(int mode)
     // One seed from the clock per command: reseeding for every pair within the same moment
     // would give every game the same result.
     std::mt19937 random(unsigned(QDateTime::currentMSecsSinceEpoch()));
-    TRoundLifecycle(FTurnir).TestScores(TTestMode(mode), random);
+    FTurnir.Change("Тестовые результаты, тур " + QString::number(FTurnir.CurrentTour()),
+                   [&] { TRoundLifecycle(FTurnir).TestScores(TTestMode(mode), random); });
 }
 
 void TForm1::N14Click()
@@ -69,9 +97,8 @@ void TForm1::N14Click()
             {"Открыть", FProgramFolder, "SAV-file (*.sav)|*.sav|Any file (*.*)|*.*", "sav", QString()});
     if (FTestFileName.isEmpty())
         return;
-    if (!TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName)) {
-        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FTestFileName);
-        // A file without results is not kept: the next time another one can be chosen.
+    // A file without results is not kept: the next time another one can be chosen.
+    if (!Run("Результаты из файла " + FTestFileName,
+             [this] { return TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName); }))
         FTestFileName.clear();
-    }
 }

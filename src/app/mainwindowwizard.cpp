@@ -9,7 +9,6 @@
 #include "model/logfile.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QTreeView>
 
 void TForm1::CreateWizard()
@@ -59,12 +58,14 @@ void TForm1::miNewTurnirClick()
                          FTurnir.CurrentTour() > 0;
     if (hasData && FDialogs->Ask("Начать новый турнир?", "Подтверждение", TButtons::YesNo) != TAnswer::Yes)
         return;
+    if (!SaveChangesFirst())
+        return;
     ClearAllListView();
-    // The new tournament has no file yet: the old one is free for another window.
-    FLock.reset();
-    // The new tournament has no file yet: its copy is "Новый турнир.recovery".
-    FRecovery.Detach();
-    Steps();
+    // The new tournament has no file yet: the old one is free for another window, and its
+    // recovery copy is "Новый турнир.recovery".
+    FDocument.New();
+    FTurnir.Change("Новый турнир", [this] { Steps(); });
+    ShowTitle();
     QFile::remove(LogFileName());
 }
 

@@ -3,6 +3,7 @@
 #include "app/listmodel.h"
 #include "app/paireditdialog.h"
 #include "tournament/roundlifecycle.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
 
 #include <QKeyEvent>
@@ -10,11 +11,11 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-TPairsView::TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent)
-    : QWidget(parent), FTurnir(turnir), FDialogs(dialogs)
+TPairsView::TPairsView(TTournamentDocument& document, TDialogService& dialogs, QWidget* parent)
+    : QWidget(parent), FDocument(document), FTurnir(document.Turnir()), FDialogs(dialogs)
 {
     FView = new QTreeView(this);
-    FModel = new TListModel(&turnir.Pairs(), this);
+    FModel = new TListModel(&FTurnir.Pairs(), this);
     AttachList(FView, FModel);
     FView->setContextMenuPolicy(Qt::CustomContextMenu);
     auto* layout = new QVBoxLayout(this);
@@ -55,6 +56,10 @@ bool TPairsView::ResultKeyPress(const QKeyEvent& event)
     }
     if (!pair->Active()) {
         emit StatusMessage("Результат этой пары не вводится");
+        return true;
+    }
+    if (FDocument.IsFrozen()) {
+        emit StatusMessage("Турнир открыт только для чтения");
         return true;
     }
     emit StatusMessage(QString());
@@ -138,27 +143,23 @@ void TPairsView::pmScoreClick(int index)
     TPair* pair = SelectedPair();
     if (!pair || !pair->Active())
         return;
-    const int before = pair->FScore;
-    pair->SetScore(index);
-    if (pair->FScore != before)
-        ResultChanged(*pair);
+    if (index != (pair->HasResult() ? pair->FScore : -1))
+        FDocument.SetResult(*pair, index, Reevaluate(*pair));
     RedrawPair();
 }
 
-void TPairsView::ResultChanged(TPair& pair)
+bool TPairsView::Reevaluate(const TPair& pair)
 {
-    TRoundLifecycle rounds(FTurnir);
-    const bool reevaluate =
-        rounds.IsClosed(pair.Tour) &&
-        FDialogs.Ask(TRoundLifecycle::ReevaluateQuestion(pair.Tour), "Подтверждение", TButtons::YesNo) ==
-            TAnswer::Yes;
-    rounds.ResultChanged(pair, reevaluate);
+    return TRoundLifecycle(FTurnir).IsClosed(pair.Tour) &&
+           FDialogs.Ask(TRoundLifecycle::ReevaluateQuestion(pair.Tour), "Подтверждение", TButtons::YesNo) ==
+               TAnswer::Yes;
 }
 
 void TPairsView::pmProhibitClick()
 {
     if (TPair* pair = SelectedPair(); pair && pair->Active()) {
-        SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, true);
+        FTurnir.Change("Запретить пару на текущий тур",
+                       [&] { SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, true); });
         RedrawPair();
     }
 }
@@ -166,7 +167,8 @@ void TPairsView::pmProhibitClick()
 void TPairsView::pmForcedClick()
 {
     if (TPair* pair = SelectedPair(); pair && pair->Active()) {
-        SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, false);
+        FTurnir.Change("Фиксировать пару на текущий тур",
+                       [&] { SendFixedPair(&FTurnir, pair->Tour, pair->First, pair->Second, false); });
         RedrawPair();
     }
 }
@@ -185,9 +187,12 @@ void TPairsView::lvDblClick()
     editor.PlaceAt(FView->viewport()->mapToGlobal(QPoint(0, row.top())));
     const int scoreBefore = pair->FScore;
     const TBrik* firstBefore = pair->First;
-    if (editor.exec() != QDialog::Accepted)
-        return;
-    if (pair->FScore != scoreBefore || pair->First != firstBefore)
-        ResultChanged(*pair);
-    FTurnir.Pairs().RefreshAll();
+    bool accepted = false;
+    FTurnir.Change("Пара " + QString::number(pair->Number) + " тура " + QString::number(pair->Tour), [&] {
+        accepted = editor.exec() == QDialog::Accepted;
+        if (accepted && (pair->FScore != scoreBefore || pair->First != firstBefore))
+            TRoundLifecycle(FTurnir).ResultChanged(*pair, Reevaluate(*pair));
+    });
+    if (accepted)
+        FTurnir.Pairs().RefreshAll();
 }

@@ -12,13 +12,14 @@ class QTreeView;
 class TDialogService;
 class TListModel;
 class TPair;
+class TTournamentDocument;
 class TTurnir;
 
 class TPairsView : public QWidget
 {
     Q_OBJECT
 public:
-    TPairsView(TTurnir& turnir, TDialogService& dialogs, QWidget* parent = nullptr);
+    TPairsView(TTournamentDocument& document, TDialogService& dialogs, QWidget* parent = nullptr);
 
     TPair* SelectedPair() const;
     // The menu over the selected pair: "Нет результата" and the results (the pair's checked),
@@ -50,9 +51,10 @@ private:
     void SelectOpenPair(int from);
     void ShowContextMenu(const QPoint& pos);
     void RedrawPair();
-    // Brings the standings in line with a changed result, asking first in a closed round.
-    void ResultChanged(TPair& pair);
+    // Whether a changed result of a closed round re-evaluates its standings: asked.
+    bool Reevaluate(const TPair& pair);
 
+    TTournamentDocument& FDocument;
     TTurnir& FTurnir;
     TDialogService& FDialogs;
     TListModel* FModel;

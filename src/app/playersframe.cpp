@@ -118,24 +118,34 @@ void TPlayersFRM::tbDelClick()
     TBrik* brik = SelectedBrik();
     if (!brik)
         return;
-    if (BrikDelete && BrikDelete(brik))
-        FParticipants.Renumber();
+    Changed("Удалить участника " + brik->FIO, [&] {
+        if (BrikDelete && BrikDelete(brik))
+            FParticipants.Renumber();
+        else
+            FParticipants.Delete(brik);
+        emit PlayersChanged();
+    });
+}
+
+void TPlayersFRM::Changed(const QString& what, const std::function<void()>& change)
+{
+    if (Change)
+        Change(what, change);
     else
-        FParticipants.Delete(brik);
-    emit PlayersChanged();
+        change();
 }
 
 void TPlayersFRM::tbUpClick()
 {
-    SelectRow(FParticipants.MoveUp(CurrentRow()));
+    Changed("Переместить участника", [this] { SelectRow(FParticipants.MoveUp(CurrentRow())); });
 }
 
 void TPlayersFRM::tbDownClick()
 {
-    SelectRow(FParticipants.MoveDown(CurrentRow()));
+    Changed("Переместить участника", [this] { SelectRow(FParticipants.MoveDown(CurrentRow())); });
 }
 
 void TPlayersFRM::tbShuffleClick()
 {
-    FParticipants.Shuffle();
+    Changed("Перемешать участников", [this] { FParticipants.Shuffle(); });
 }

@@ -42,12 +42,15 @@ public:
     // Asked before a participant is removed here: true when the catalog shows the player and
     // removes him itself by unchecking him.
     std::function<bool(TBrik*)> BrikDelete;
+    // Runs a change of the participants as one step of the tournament's history.
+    std::function<void(const QString& what, const std::function<void()>& change)> Change;
 
 signals:
     // The number of participants changed.
     void PlayersChanged();
 
 private:
+    void Changed(const QString& what, const std::function<void()>& change);
     TParticipants& FParticipants;
     TListModel* FModel = nullptr;
 };

@@ -237,7 +237,8 @@ void TStandingsView::pmPlayerClick()
 void TStandingsView::pmAbsentClick()
 {
     if (TPlayer* player = SelectedPlayer())
-        FTurnir.StandingsOps().ToggleAbsent(*player);
+        FTurnir.Change("Отсутствует: " + (player->Player ? player->Player->FIO : QString()),
+                       [&] { FTurnir.StandingsOps().ToggleAbsent(*player); });
 }
 
 void TStandingsView::pmBrikClick()
@@ -246,8 +247,10 @@ void TStandingsView::pmBrikClick()
     if (!player || !player->Player || !EditPlayer)
         return;
     // The participant stands in every round, in the pairs and in the participants list.
-    if (EditPlayer(*player->Player))
-        FTurnir.WMBrikChange();
+    FTurnir.Change("Редактировать " + player->Player->FIO, [&] {
+        if (EditPlayer(*player->Player))
+            FTurnir.WMBrikChange();
+    });
 }
 
 void TStandingsView::pmCopyToCBClick()

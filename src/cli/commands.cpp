@@ -1,17 +1,20 @@
 #include "cli/commands.h"
 
 #include "cli/console.h"
+#include "cli/session.h"
 
+#include "tournament/journal.h"
 #include "tournament/turnir.h"
 
+#include <QFileInfo>
 #include <QMap>
 
 namespace {
 
 const TCommand* const Commands[] = {
-    &NewCommand,    &StartCommand,  &PairCommand,  &ResultsCommand, &CloseCommand,        &CancelCommand,
-    &AbsentCommand, &ForbidCommand, &ForceCommand, &PairsCommand,   &StandingsCommand,    &InfoCommand,
-    &DemoCommand,   &HtmlCommand,   &PdfCommand,   &DocxCommand,    &ExportCatalogCommand};
+    &NewCommand,    &StartCommand,  &PairCommand,  &ResultsCommand, &CloseCommand,         &CancelCommand,
+    &AbsentCommand, &ForbidCommand, &ForceCommand, &PairsCommand,   &StandingsCommand,     &InfoCommand,
+    &DemoCommand,   &HtmlCommand,   &PdfCommand,   &DocxCommand,    &ExportCatalogCommand, &JournalCommand};
 
 QString CliUsage()
 {
@@ -42,10 +45,10 @@ int PairsPerRound(TTurnir& turnir, QTextStream& out)
 
 int Info(const TCommandLine& line)
 {
-    TConsoleDialogs dialogs;
-    TTurnir turnir(&dialogs);
-    if (!turnir.LoadTurnir(line.Words()[0]))
+    TSession session(line);
+    if (!session.Load())
         return ExitData;
+    TTurnir& turnir = session.Turnir;
     QTextStream& out = Out();
     for (const TSavingList::TItem& item : turnir.SaveList().Items()) {
         if (auto* value = std::get_if<TInteger*>(&item))
@@ -60,7 +63,26 @@ int Info(const TCommandLine& line)
     return PairsPerRound(turnir, out);
 }
 
+int Journal(const TCommandLine& line)
+{
+    const QString file = line.Words()[0];
+    if (!QFileInfo(file).isFile())
+        return Failure(line.Name(), "no tournament file " + file);
+    for (const QString& entry : TJournal::Read(file))
+        Out() << entry << "\n";
+    return ExitOk;
+}
+
 } // namespace
+
+const TCommand JournalCommand{
+    "journal",
+    "FILE",
+    "the record of changes of a tournament\n"
+    "every change made to the tournament FILE, in the window or by this tool, a line each with its\n"
+    "time, as \"FILE.journal\" keeps them",
+    {},
+    Journal};
 
 const TCommand InfoCommand{
     "info",

@@ -18,14 +18,13 @@ QTextStream& Err()
 
 void TConsoleDialogs::ShowMessage(const QString& text, const QString&)
 {
-    ++Shown;
     Out().flush();
     Err() << QString(text).replace("\r\n", " ") << Qt::endl;
 }
 
 TAnswer TConsoleDialogs::Ask(const QString&, const QString&, TButtons buttons)
 {
-    return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
+    return FirstAnswer(buttons);
 }
 
 int Failure(const QString& command, const QString& message)

@@ -16,7 +16,6 @@ public:
     TAnswer Ask(const QString& text, const QString& caption, TButtons buttons) override;
     // The command line opens nothing, so nothing fails to open.
     bool OpenDocument(const QString&) override { return true; }
-    int Shown = 0;
 };
 
 // A failure of the data: the message on stderr, status 2.

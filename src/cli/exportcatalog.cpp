@@ -3,6 +3,7 @@
 #include "cli/commands.h"
 
 #include "catalog/catalogexport.h"
+#include "cli/session.h"
 #include "tournament/turnir.h"
 
 #include <QTextStream>
@@ -18,10 +19,7 @@ public:
     {
         Texts.append(QString(text).replace("\r\n", " "));
     }
-    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
-    {
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
-    }
+    TAnswer Ask(const QString&, const QString&, TButtons buttons) override { return FirstAnswer(buttons); }
     bool OpenDocument(const QString&) override { return true; }
 
     QStringList Texts;
@@ -32,12 +30,10 @@ int ExportCatalog(const TCommandLine& line)
     QTextStream out(stdout);
     QTextStream err(stderr);
     const QString catalog = line.Words()[1];
-    TKeptMessages messages;
-    TTurnir turnir(&messages);
-    if (!turnir.LoadTurnir(line.Words()[0])) {
-        err << messages.Texts.join('\n') << "\n";
+    TSession session(line);
+    if (!session.Load())
         return ExitData;
-    }
+    TTurnir& turnir = session.Turnir;
     const int finalTab = turnir.Setup.TourCount;
     if (turnir.CurrentTour() < finalTab || finalTab >= turnir.Tabs().size()) {
         err << "rondella-cli export-catalog: the tournament has no final standings yet (round "
@@ -50,7 +46,7 @@ int ExportCatalog(const TCommandLine& line)
     // The new ratings are not kept in the tournament file: "Рассчитать новый ИК" makes them.
     turnir.StandingsOps().CalculateNewIK();
 
-    messages.Texts.clear();
+    TKeptMessages messages;
     TCatalogExport exporter(messages, [](TNewCatalog&, const QString&) { return true; });
     const bool written = exporter.TryCatalogExport(catalog, StandingsPlayers(turnir.Standings()));
     if (!written) {

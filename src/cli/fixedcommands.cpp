@@ -32,7 +32,8 @@ int FixedPair(const TCommandLine& line, bool forbidden)
         return session.Fail("a player cannot play himself");
     TListView& list = forbidden ? turnir.ProhibitPairs() : turnir.ForcedPairs();
     const int before = list.Count();
-    SendFixedPair(&turnir, round, first, second, forbidden);
+    turnir.Change(forbidden ? "Запретить пару" : "Фиксировать пару",
+                  [&] { SendFixedPair(&turnir, round, first, second, forbidden); });
     if (list.Count() == before)
         return session.Fail("the entry clashes with an entry of round " + QString::number(round) +
                             "; nothing saved");
@@ -67,7 +68,7 @@ int Absent(const TCommandLine& line)
         return session.Fail(QString("participant %1 has no record of round %2").arg(number).arg(round));
     const int status = line.IsSet("off") ? 0 : 1;
     if (record->Status != status)
-        turnir.StandingsOps().ToggleAbsent(*record);
+        turnir.Change("Отсутствует: " + player->FIO, [&] { turnir.StandingsOps().ToggleAbsent(*record); });
     return session.Save() ? ExitOk : ExitData;
 }
 

@@ -1,6 +1,7 @@
 // rondella-cli html: the tournament's HTML site, written as the print menu's "HTML" writes it.
 #include "cli/commands.h"
 #include "cli/console.h"
+#include "cli/session.h"
 
 #include "reports/htmlsite.h"
 #include "tournament/turnir.h"
@@ -11,10 +12,10 @@ namespace {
 
 int Html(const TCommandLine& line)
 {
-    TConsoleDialogs dialogs;
-    TTurnir turnir(&dialogs);
-    if (!turnir.LoadTurnir(line.Words()[0]))
+    TSession session(line);
+    if (!session.Load())
         return ExitData;
+    TTurnir& turnir = session.Turnir;
     const THtmlSiteResult site = ReportHTML(turnir, QDir::currentPath());
     if (!site.Ok)
         return ExitData;

@@ -91,10 +91,12 @@ int New(const TCommandLine& line)
     setup.Name = line.Value("name", QFileInfo(session.FileName).completeBaseName());
     if (line.IsSet("date"))
         setup.Date = QDateTime(DateOf(line.Value("date")), QTime());
-    turnir.Setup = setup;
-    turnir.TurnirNameOK();
-    turnir.TypeOK();
-    turnir.PlayersOK();
+    turnir.Change("Новый турнир", [&] {
+        turnir.Setup = setup;
+        turnir.TurnirNameOK();
+        turnir.TypeOK();
+        turnir.PlayersOK();
+    });
     return session.Save() ? ExitOk : ExitData;
 }
 

@@ -35,7 +35,9 @@ int Start(const TCommandLine& line)
     TTurnir& turnir = session.Turnir;
     if (turnir.CurrentTour() != 0)
         return session.Fail("the tournament has started already");
-    if (!TRoundLifecycle(turnir).StartTurnir())
+    bool started = false;
+    turnir.Change("Начать турнир", [&] { started = TRoundLifecycle(turnir).StartTurnir(); });
+    if (!started)
         return session.Fail("a tournament needs at least two participants");
     return session.Save() ? ExitOk : ExitData;
 }
@@ -56,13 +58,14 @@ int Pair(const TCommandLine& line)
                                 .arg(n)
                                 .arg(n - 1));
     const int reported = turnir.ReportPair.LineCount();
-    // A message of the pairing says it failed; the damaged file's, before it, does not.
-    const int shown = session.Dialogs.Shown;
-    const bool paired = rounds.MakePairs() && session.Dialogs.Shown == shown;
+    const TCommandOutcome paired = session.Document().Change("Создать пары, тур " + QString::number(n),
+                                                             [&] { return rounds.MakePairs(); });
     if (line.IsSet("report"))
         Out() << turnir.ReportPair.Lines(reported).join("\n") << "\n";
-    if (!paired)
+    if (!paired) {
+        session.Dialogs.ShowMessage(paired.Message, QString());
         return session.Fail(QString("round %1 was not paired; nothing saved").arg(n));
+    }
     if (!session.Save())
         return ExitData;
     return line.IsSet("html") ? LiveSite(turnir) : ExitOk;
@@ -81,13 +84,19 @@ int Results(const TCommandLine& line)
         return session.Fail(QString("round %1 has no pairs (rondella-cli pair)").arg(n));
     TRoundLifecycle rounds(turnir);
     if (line.IsSet("from")) {
-        if (!rounds.ScoresFromFile(line.Value("from")))
+        const TCommandOutcome read =
+            session.Document().Change("Результаты из файла " + line.Value("from"),
+                                      [&] { return rounds.ScoresFromFile(line.Value("from")); });
+        if (!read)
             return session.Fail("cannot read " + line.Value("from") +
                                 " or it has no section \"Турнирные пары\"");
+        if (!read.Message.isEmpty())
+            session.Dialogs.ShowMessage(read.Message, QString());
     } else {
         std::mt19937 random(line.IsSet("seed") ? unsigned(line.Number("seed", 0))
                                                : unsigned(QDateTime::currentMSecsSinceEpoch()));
-        rounds.TestScores(TTestMode(TestModes.indexOf(line.Value("test"))), random);
+        turnir.Change("Тестовые результаты, тур " + QString::number(n),
+                      [&] { rounds.TestScores(TTestMode(TestModes.indexOf(line.Value("test"))), random); });
     }
     return session.Save() ? ExitOk : ExitData;
 }
@@ -107,7 +116,7 @@ int Close(const TCommandLine& line)
         return session.Fail(RoundsPairs(turnir, n) == 0
                                 ? QString("round %1 has no pairs").arg(n)
                                 : QString("round %1 has pairs without a result").arg(n));
-    if (!rounds.CloseTour())
+    if (!session.Document().Change("Закончить тур " + QString::number(n), [&] { return rounds.CloseTour(); }))
         return session.Fail(QString("round %1 cannot be closed").arg(n));
     if (!session.Save())
         return ExitData;
@@ -120,7 +129,9 @@ int Cancel(const TCommandLine& line)
     session.Force = line.IsSet("force");
     if (!session.LoadStarted())
         return ExitData;
-    TRoundLifecycle(session.Turnir).DelLastTour();
+    const int n = session.Turnir.CurrentTour();
+    session.Document().Change("Отменить " + QString::number(n) + "-й тур",
+                              [&] { return TRoundLifecycle(session.Turnir).DelLastTour(); });
     return session.Save() ? ExitOk : ExitData;
 }
 

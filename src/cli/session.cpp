@@ -1,6 +1,5 @@
 #include "cli/session.h"
 
-#include "model/filelock.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QFileInfo>
@@ -13,13 +12,14 @@ bool TSession::Load()
         Fail("no tournament file " + FileName);
         return false;
     }
-    // The lock is held for the whole command when it is free. Reading needs none (a save
-    // replaces the file whole): a command that finds it taken reads on and fails only if it
-    // would save.
-    Lock();
-    if (Turnir.LoadTurnir(FileName))
+    // Reading needs no lock (a save replaces the file whole): a command that finds it taken
+    // reads on and fails only if it would save. A window's recovery copy is the window's.
+    const TOpenOutcome outcome = FDocument.Open(
+        FileName, {.ReadOnly = true, .ChangesWhenReadOnly = true, .Copy = TOpenChoices::TCopy::Leave});
+    if (outcome.Kind == TOpenKind::Opened)
         return true;
-    if (Turnir.Damage().isEmpty())
+    Dialogs.ShowMessage(outcome.Message, QString());
+    if (outcome.Kind != TOpenKind::Damaged)
         return false;
     if (!Force) {
         Fail("the tournament file is damaged; nothing was changed");
@@ -41,24 +41,22 @@ bool TSession::LoadStarted()
     return true;
 }
 
-bool TSession::Lock()
-{
-    if (!FLock)
-        FLock = LockTournamentFile(FileName);
-    return FLock != nullptr;
-}
-
 bool TSession::Save()
 {
-    if (!Lock()) {
+    switch (const TSaveOutcome outcome = FDocument.Save(FileName); outcome.Kind) {
+    case TSaveKind::Saved:
+        return true;
+    case TSaveKind::Held:
         Fail("Турнир уже открыт в другом окне программы; nothing was saved");
-        return false;
-    }
-    if (Turnir.ChangedOnDisk(FileName)) {
+        break;
+    case TSaveKind::ChangedOnDisk:
         Fail("Файл изменен другой программой; nothing was saved");
-        return false;
+        break;
+    case TSaveKind::Failed:
+        Dialogs.ShowMessage(outcome.Message, QString());
+        break;
     }
-    return Turnir.SaveTurnir(FileName);
+    return false;
 }
 
 int LastClosedRound(const TTurnir& turnir)

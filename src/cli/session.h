@@ -3,10 +3,8 @@
 // temporary file, so a failed save leaves the old file whole).
 #include "cli/commandline.h"
 #include "cli/console.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
-
-#include <QLockFile>
-#include <memory>
 
 class TSession
 {
@@ -24,6 +22,8 @@ public:
     // False after the message, with nothing written, when another program holds the file's
     // lock or has written the file since it was loaded.
     bool Save();
+    // The file's history and journal: every change the command makes goes through it.
+    TTournamentDocument& Document() { return FDocument; }
     // The command's failure: the message on stderr, status 2.
     int Fail(const QString& message) const { return Failure(FCommand, message); }
 
@@ -34,12 +34,9 @@ public:
     bool Force = false;
 
 private:
-    // Takes the file's lock unless another program holds it.
-    bool Lock();
-
     QString FCommand;
-    // Held from loading to the end of the command; not held when another program has it.
-    std::unique_ptr<QLockFile> FLock;
+    // Holds the file's lock from loading to the end of the command, unless another program has it.
+    TTournamentDocument FDocument{Turnir, QString()};
 };
 
 // The round of the newest standings (0: the start), -1 before the start.

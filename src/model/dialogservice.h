@@ -3,7 +3,7 @@
 // seam, so the core can speak to the user and tests can answer without a window.
 #include <QString>
 
-enum class TButtons { Ok, OkCancel, YesNo };
+enum class TButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class TAnswer { Ok, Cancel, Yes, No };
 
 class TDialogService
@@ -19,14 +19,17 @@ public:
     virtual void ShowStatus(const QString&) {}
 };
 
+// The answer of a question's first button.
+inline TAnswer FirstAnswer(TButtons buttons)
+{
+    return buttons == TButtons::YesNo || buttons == TButtons::YesNoCancel ? TAnswer::Yes : TAnswer::Ok;
+}
+
 // Says nothing and answers every question with its first button.
 class TSilentDialogs : public TDialogService
 {
 public:
     void ShowMessage(const QString&, const QString&) override {}
-    TAnswer Ask(const QString&, const QString&, TButtons buttons) override
-    {
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
-    }
+    TAnswer Ask(const QString&, const QString&, TButtons buttons) override { return FirstAnswer(buttons); }
     bool OpenDocument(const QString&) override { return true; }
 };

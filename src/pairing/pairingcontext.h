@@ -6,7 +6,6 @@
 #include <functional>
 
 class TAppHandle;
-class TDialogService;
 class TListView;
 class TPairingReport;
 
@@ -28,5 +27,4 @@ struct TPairingContext
     TPairingReport* Report = nullptr;
     // Answers the new pairs' messages and takes the log.
     TAppHandle* AppHandle = nullptr;
-    TDialogService* Dialogs = nullptr;
 };

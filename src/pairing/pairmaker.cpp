@@ -1,6 +1,5 @@
 #include "pairmaker.h"
 
-#include "model/dialogservice.h"
 #include "model/listview.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/pairingreport.h"
@@ -28,22 +27,22 @@ void TPairMaker::Report(int indent, const QString& text, bool newLine)
     FContext.Report->Add(indent, text, newLine);
 }
 
-void TPairMaker::MakePairs()
+TCommandOutcome TPairMaker::MakePairs()
 {
     Start();
     try {
         TakePlayers();
         AddFakePairs();
         AddForcedPairs();
-        if (Search()) {
-            AssignTables();
-        } else {
+        if (!Search()) {
             Report(0, "Не удалось создать пару.", true);
-            FContext.Dialogs->ShowMessage("Не удалось создать пару. Проверьте условия.");
+            return {TCommandKind::NoPairing, "Не удалось создать пару. Проверьте условия."};
         }
+        AssignTables();
+        return {};
     } catch (const std::exception& failure) {
         Report(0, QString::fromStdString(failure.what()), true);
-        FContext.Dialogs->ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
+        return {TCommandKind::Failed, "Непредвиденная ошибка. Смотрите отчет о создании пар"};
     }
 }
 

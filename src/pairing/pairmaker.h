@@ -1,6 +1,7 @@
 #pragma once
 // The command "Создать пары" on a tournament: free pairs of absent players, the forced pairs
 // of the round, the search, the tables, and the pairing report of every step.
+#include "model/commandoutcome.h"
 #include "model/numbermap.h"
 #include "pairing/exclusionlist.h"
 #include "pairing/moveorder.h"
@@ -20,8 +21,8 @@ public:
     explicit TPairMaker(const TPairingContext& context);
 
     // miMakePairsClick without its button: pairs the context's round. A failure ends in the
-    // report and one message.
-    void MakePairs();
+    // report, and the outcome says it in one message.
+    TCommandOutcome MakePairs();
 
     // The steps of MakePairs, in order, for callers that run them one by one.
     // The report's first line, the history of the pairs and the exclusion list.

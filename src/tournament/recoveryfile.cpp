@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 TRecoveryFile::TRecoveryFile(TTurnir& turnir, const QString& folder, QObject* parent)
     : QObject(parent), FTurnir(turnir), FFolder(folder), FSavedText(turnir.FileText())
@@ -48,44 +47,49 @@ QDateTime TRecoveryFile::PendingCopy(const QString& turnirFile) const
     return copy.lastModified();
 }
 
-bool TRecoveryFile::Open(const QString& turnirFile)
+TLoadResult TRecoveryFile::Restore(const QString& turnirFile)
 {
     const QString copy = RecoveryName(turnirFile, FFolder);
-    if (const QDateTime time = PendingCopy(turnirFile); time.isValid()) {
-        const QString question = "Найдена несохраненная копия турнира от " +
-                                 QLocale().toString(time, QLocale::ShortFormat) + ". Восстановить?";
-        if (FTurnir.Dialogs().Ask(question, "Подтверждение", TButtons::YesNo) == TAnswer::Yes) {
-            const bool loaded = FTurnir.LoadTurnir(copy);
-            FTurnirFile = turnirFile;
-            FSavedText.clear();
-            FCopyText = FTurnir.FileText();
-            return loaded;
-        }
-        QFile::remove(copy);
-    }
-    const QString before = FTurnir.FileText();
-    const bool loaded = !turnirFile.isEmpty() && FTurnir.LoadTurnir(turnirFile);
-    const QString now = FTurnir.FileText();
-    // A file that was no tournament file left the tournament, and its file, as they were.
-    if (!turnirFile.isEmpty() && !loaded && now == before)
-        return false;
+    const TLoadResult result = FTurnir.Load(copy);
+    if (result == TLoadResult::NotLoaded)
+        return result;
+    // The copy restored stays on the disk until the tournament is saved.
+    if (FileName() == copy)
+        FCopyText.clear();
+    Remove();
     FTurnirFile = turnirFile;
-    FSavedText = now;
-    FCopyText.clear();
-    return loaded;
+    FReadOnly = false;
+    FSavedText.clear();
+    FCopyText = FTurnir.FileText();
+    return result;
+}
+
+void TRecoveryFile::DropPending(const QString& turnirFile)
+{
+    QFile::remove(RecoveryName(turnirFile, FFolder));
+}
+
+void TRecoveryFile::Opened(const QString& turnirFile, bool readOnly)
+{
+    Remove();
+    FTurnirFile = turnirFile;
+    FReadOnly = readOnly;
+    FSavedText = FTurnir.FileText();
 }
 
 void TRecoveryFile::Detach()
 {
+    Remove();
     FTurnirFile.clear();
+    FReadOnly = false;
     FSavedText = FTurnir.FileText();
-    FCopyText.clear();
 }
 
 void TRecoveryFile::Saved(const QString& fileName)
 {
     Remove();
     FTurnirFile = fileName;
+    FReadOnly = false;
     FSavedText = FTurnir.FileText();
 }
 
@@ -103,6 +107,8 @@ bool TRecoveryFile::Changed() const
 bool TRecoveryFile::Update()
 {
     FTimer.stop();
+    if (FReadOnly)
+        return true;
     const QString text = FTurnir.FileText();
     if (text == FCopyText)
         return true;

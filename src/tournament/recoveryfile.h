@@ -3,6 +3,8 @@
 // written a moment after every change, in the tournament file's own format, and removed once
 // the tournament is saved or its changes are given up. The same comparison with the last save
 // or load tells whether there is anything to save.
+#include "model/savinglist.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -22,16 +24,26 @@ public:
 
     // "<file>.recovery", or "Новый турнир.recovery" in the folder for a tournament without a file.
     static QString RecoveryName(const QString& turnirFile, const QString& folder);
-    QString FileName() const { return RecoveryName(FTurnirFile, FFolder); }
+    QString CopyName(const QString& turnirFile) const { return RecoveryName(turnirFile, FFolder); }
+    QString FileName() const { return CopyName(FTurnirFile); }
     const QString& TurnirFile() const { return FTurnirFile; }
 
-    // Loads the tournament file (none: the start's empty tournament), or instead its copy when
-    // one newer than the file is there and the user wants it back; a declined copy is deleted.
-    // A restored copy counts as changed. False when the file could not be loaded cleanly.
-    bool Open(const QString& turnirFile);
-    // The tournament as it is now has no file and nothing to save ("Новый турнир").
+    // The time of the copy of turnirFile when it is newer than the file; invalid otherwise.
+    QDateTime PendingCopy(const QString& turnirFile) const;
+    // Loads the copy of turnirFile in place of the file; the tournament counts as changed.
+    TLoadResult Restore(const QString& turnirFile);
+    // The copy of turnirFile, declined, is deleted.
+    void DropPending(const QString& turnirFile);
+    // turnirFile was loaded: the copy of the tournament it replaced goes (its changes were
+    // saved or given up), and nothing counts as changed. readOnly: another window holds the
+    // file and its copy, which this one neither writes nor deletes.
+    void Opened(const QString& turnirFile, bool readOnly);
+    // The tournament as it is now has no file and nothing to save ("Новый турнир"); the copy
+    // of the one it replaces goes.
     void Detach();
-    // After the tournament was saved under fileName: its copy goes.
+    bool ReadOnly() const { return FReadOnly; }
+    // After the tournament was saved under fileName: its copy goes, and the window holds the
+    // file it saved.
     void Saved(const QString& fileName);
     // The changes are given up: the copy goes, and nothing counts as changed.
     void Discard();
@@ -43,8 +55,6 @@ public:
 
 private:
     void Schedule();
-    // The time of the copy of turnirFile when it is newer than the file; invalid otherwise.
-    QDateTime PendingCopy(const QString& turnirFile) const;
     void Remove();
 
     TTurnir& FTurnir;
@@ -54,5 +64,6 @@ private:
     QString FSavedText;
     // The text of the copy on disk; null when this tournament has none.
     QString FCopyText;
+    bool FReadOnly = false;
     QTimer FTimer;
 };

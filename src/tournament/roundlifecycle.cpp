@@ -81,12 +81,14 @@ bool TRoundLifecycle::CanMakePairs() const
     return IdleRules(FTurnir, {}).MakePairs;
 }
 
-bool TRoundLifecycle::MakePairs()
+TCommandOutcome TRoundLifecycle::MakePairs()
 {
     if (!CanMakePairs())
-        return false;
-    FTurnir.MakePairs();
-    return Paired();
+        return {TCommandKind::Unavailable, QString()};
+    const TCommandOutcome outcome = FTurnir.MakePairs();
+    if (outcome && !Paired())
+        return {TCommandKind::NoPairing, "Не удалось создать пару. Проверьте условия."};
+    return outcome;
 }
 
 bool TRoundLifecycle::Paired() const
@@ -109,13 +111,15 @@ bool TRoundLifecycle::CanCloseTour() const
     return IdleRules(FTurnir, {}).CloseTour;
 }
 
-bool TRoundLifecycle::CloseTour()
+TCommandOutcome TRoundLifecycle::CloseTour()
 {
     // Every pair of the round is recorded, not only the unfinished ones.
     if (FTurnir.NotFinishedOnly())
         FTurnir.SetNotFinishedOnly(false);
-    if (!CanCloseTour() || !FTurnir.GoOnWithDamage())
-        return false;
+    if (!CanCloseTour())
+        return {TCommandKind::Unavailable, QString()};
+    if (const TCommandOutcome damage = FTurnir.DamageOutcome(); !damage)
+        return damage;
 
     const int n = FTurnir.CurrentTour();
     TShowPairs& pairs = FTurnir.Pairs();
@@ -154,7 +158,7 @@ bool TRoundLifecycle::CloseTour()
         GoToNextTour();
     else
         SetTour(FTurnir.TabIndex());
-    return true;
+    return {};
 }
 
 bool TRoundLifecycle::IsClosed(int tour) const
@@ -205,16 +209,19 @@ QString TRoundLifecycle::CancelQuestion() const
     return "Вы уверены что хотите отменить " + QString::number(FTurnir.CurrentTour()) + "-й тур ?";
 }
 
-void TRoundLifecycle::DelLastTour()
+TCommandOutcome TRoundLifecycle::DelLastTour()
 {
     const int n = FTurnir.CurrentTour();
-    if (n == 0 || !FTurnir.GoOnWithDamage())
-        return;
+    if (n == 0)
+        return {TCommandKind::Unavailable, QString()};
+    if (const TCommandOutcome damage = FTurnir.DamageOutcome(); !damage)
+        return damage;
     FTurnir.Standings().DelTour(n - 1);
     FTurnir.Pairs().DelTour(n);
     FTurnir.SetCurrentTour(n - 1);
     SetTour(FTurnir.TabIndex());
     FTurnir.TourFinished.Value = 0;
+    return {};
 }
 
 void TRoundLifecycle::TestScores(TTestMode mode, std::mt19937& random)
@@ -247,16 +254,18 @@ void TRoundLifecycle::TestScores(TTestMode mode, std::mt19937& random)
     pairs.RefreshItems();
 }
 
-bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
+TCommandOutcome TRoundLifecycle::ScoresFromFile(const QString& fileName)
 {
+    const TCommandOutcome unreadable{TCommandKind::Failed,
+                                     "Не удалось загрузить данные из файла\r\n" + fileName};
     QString text;
     if (!ReadTextFile(fileName, text))
-        return false;
+        return unreadable;
     TIniFile ini;
     ini.Parse(text);
     // Without the section the file holds no results: the wrong file was chosen.
     if (!ini.SectionExists("Турнирные пары"))
-        return false;
+        return unreadable;
     const int n = FTurnir.CurrentTour();
     const int results = int(FTurnir.Score().Current().size());
     TShowPairs& pairs = FTurnir.Pairs();
@@ -288,7 +297,7 @@ bool TRoundLifecycle::ScoresFromFile(const QString& fileName)
     }
     pairs.RefreshAll();
     if (skipped > 0)
-        FTurnir.Dialogs().ShowMessage("Не удалось загрузить данные из файла\r\n" + fileName + "\r\n" +
-                                      QString::number(skipped) + " строк пропущено");
-    return true;
+        return {TCommandKind::Done,
+                unreadable.Message + "\r\n" + QString::number(skipped) + " строк пропущено"};
+    return {};
 }

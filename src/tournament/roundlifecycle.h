@@ -2,6 +2,8 @@
 // The rounds of a tournament: the start, showing a round's tab, closing a round into the
 // standings, cancelling the last round, and the test results. The commands of the main
 // window and of the command-line tool are these operations.
+#include "model/commandoutcome.h"
+
 #include <QString>
 #include <random>
 
@@ -30,19 +32,19 @@ public:
     // The conditions of "Создать пары": round n's tab shown without pairs, its standings of at
     // least two players, "Только незавершенные" off.
     bool CanMakePairs() const;
-    // "Создать пары" when it is available; true when every player of the standings of round
-    // n - 1 got a pair.
-    bool MakePairs();
+    // "Создать пары" when it is available: Done when the round is paired, NoPairing with the
+    // report's reason when no pairing exists, Damaged while the file is.
+    TCommandOutcome MakePairs();
+    // Every player of the standings of round n - 1 has a pair of round n.
     bool Paired() const;
 
     // The conditions of "Закончить тур": round n's tab shown, every pair shown finished, the
     // round not closed yet.
     bool CanCloseTour() const;
     // "Закончить тур": every player of round n gets his record of round n, then every new
-    // record is evaluated; the next round opens (after the last one, "Final" shows). False,
-    // with nothing recorded, when the round cannot be closed or the director does not go on
-    // with a damaged file.
-    bool CloseTour();
+    // record is evaluated; the next round opens (after the last one, "Final" shows). Nothing is
+    // recorded when the round cannot be closed (Unavailable) or the file is damaged.
+    TCommandOutcome CloseTour();
 
     // A round is closed once it has standings records.
     bool IsClosed(int tour) const;
@@ -54,21 +56,21 @@ public:
     // pair's players take their points. Pairs made for later rounds stay as they are.
     void ResultChanged(TPair& pair, bool reevaluate);
 
-    // "Вы уверены что хотите отменить n-й тур ?"
+    // "Вы уверены что хотите отменить n-й тур ?", asked before DelLastTour.
     QString CancelQuestion() const;
     // Round n's pairs and the standings after round n - 1 go; round n - 1 is open again with
-    // its results (round 1: back to the setup). Nothing happens before the start, nor when the
-    // director does not go on with a damaged file.
-    void DelLastTour();
+    // its results (round 1: back to the setup). Nothing happens before the start, nor while
+    // the file is damaged.
+    TCommandOutcome DelLastTour();
 
     // Results for the unfinished pairs shown: byes get the technical win, games the result
     // of the mode (a random one drawn from `random`).
     void TestScores(TTestMode mode, std::mt19937& random);
     // "Из файла": the result indexes of the pair lines of the current round in the section
-    // "Турнирные пары" of an INI file. False when the file cannot be read or has no such section.
-    // A line whose result the current list does not hold leaves its pair as it was; the
-    // message counts such lines.
-    bool ScoresFromFile(const QString& fileName);
+    // "Турнирные пары" of an INI file. Failed when the file cannot be read or has no such
+    // section. A line whose result the current list does not hold leaves its pair as it was;
+    // the outcome's message counts such lines.
+    TCommandOutcome ScoresFromFile(const QString& fileName);
 
 private:
     TTurnir& FTurnir;

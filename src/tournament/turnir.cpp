@@ -202,34 +202,29 @@ void TTurnir::ClearAllListView()
 
 // ---- pairing
 
-void TTurnir::MakePairs()
+TCommandOutcome TTurnir::MakePairs()
 {
-    if (!GoOnWithDamage())
-        return;
+    if (!FDamage.isEmpty())
+        return DamageOutcome();
     TourFinished.Value = 0;
-    TPairMaker(PairingContext()).MakePairs();
+    const TCommandOutcome outcome = TPairMaker(PairingContext()).MakePairs();
     // The pairing sorted the standings of the round before and leaves them as they are: when
     // they are the ones shown, only the new pairs need showing.
     if (FTabIndex == FCurrentTour - 1)
         FPairs.RefreshAll();
     else
         FStandingsOps.SortAndNumerate();
+    return outcome;
 }
 
 TPairingContext TTurnir::PairingContext()
 {
     FStandingsOps.SortAndNumerate(FCurrentTour - 1);
-    return {FCurrentTour,
-            &FStandings,
-            &FPairs,
-            &FProhibit,
-            &FForced,
-            Setup.PairSystem,
-            Setup.TableCount,
-            [this](int n) { SetTableCount(n); },
-            &ReportPair,
-            this,
-            FDialogs};
+    return {FCurrentTour,     &FStandings,
+            &FPairs,          &FProhibit,
+            &FForced,         Setup.PairSystem,
+            Setup.TableCount, [this](int n) { SetTableCount(n); },
+            &ReportPair,      this};
 }
 
 void TTurnir::SetTableCount(int n)
@@ -474,27 +469,53 @@ QString TTurnir::FileText()
     return fileText;
 }
 
+void TTurnir::Change(const QString& what, const std::function<void()>& change)
+{
+    if (FChangeHandler)
+        FChangeHandler(what, change);
+    else
+        change();
+}
+
 bool TTurnir::SaveTurnir(const QString& FName)
 {
     CopySetupToValues();
-    if (FSaveList.SaveToFile(FName)) {
-        FStampName = FName;
-        return true;
-    }
-    FDialogs->ShowMessage("Не удалось сохранить данные о турнире в файл \r\n" + FName);
-    return false;
+    if (!FSaveList.SaveToFile(FName))
+        return false;
+    FStampName = FName;
+    return true;
 }
 
 bool TTurnir::LoadTurnir(const QString& FName)
 {
+    return Load(FName) == TLoadResult::Loaded;
+}
+
+TLoadResult TTurnir::Load(const QString& FName)
+{
     FUnknownNumbers = 0;
-    const TLoadResult result = FSaveList.LoadFromFile(FName);
-    if (result == TLoadResult::NotLoaded) {
-        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName, "Данные не верны");
-        return false; // nothing was read: the tournament in memory stays as it was
-    }
+    if (FSaveList.LoadFromFile(FName) == TLoadResult::NotLoaded)
+        return TLoadResult::NotLoaded; // nothing was read: the tournament in memory stays as it was
     FStampName = FName;
-    QStringList damage = FSaveList.Damage;
+    FinishLoading(FSaveList.Damage);
+    return FDamage.isEmpty() ? TLoadResult::Loaded : TLoadResult::Damaged;
+}
+
+void TTurnir::RestoreText(const QString& text)
+{
+    TIniFile ini;
+    ini.Parse(text);
+    FUnknownNumbers = 0;
+    // The text is one this tournament had: whether the director goes on with a damaged file
+    // is decided already.
+    const QString damage = FDamage;
+    FSaveList.LoadFromIni(ini);
+    FinishLoading(FSaveList.Damage);
+    FDamage = damage;
+}
+
+void TTurnir::FinishLoading(QStringList damage)
+{
     const int lastRound = TourCount.Value > 0 ? TourCount.Value : MaxTourCount;
     if (CurTour.Value < 0 || CurTour.Value > lastRound) {
         damage.append(
@@ -519,10 +540,6 @@ bool TTurnir::LoadTurnir(const QString& FName)
     damage += FindInconsistencies(*this, FUnknownNumbers);
     FDamage = damage.join("; ");
     emit Loaded();
-    if (!FDamage.isEmpty())
-        FDialogs->ShowMessage("Не удалось загрузить данные из файла\r\n" + FName + "\r\n" + FDamage,
-                              "Данные не верны");
-    return FDamage.isEmpty();
 }
 
 bool TTurnir::ChangedOnDisk(const QString& FName) const
@@ -531,16 +548,12 @@ bool TTurnir::ChangedOnDisk(const QString& FName) const
            ReadStamp(FName) != FSaveList.Stamp;
 }
 
-bool TTurnir::GoOnWithDamage()
+TCommandOutcome TTurnir::DamageOutcome() const
 {
     if (FDamage.isEmpty())
-        return true;
-    if (FDialogs->Ask("Не удалось загрузить данные из файла\r\n" + FDamage +
-                          "\r\nФайл турнира поврежден. Продолжить?",
-                      "Данные не верны", TButtons::YesNo) != TAnswer::Yes)
-        return false;
-    AcceptDamage();
-    return true;
+        return {};
+    return {TCommandKind::Damaged,
+            "Не удалось загрузить данные из файла\r\n" + FDamage + "\r\nФайл турнира поврежден. Продолжить?"};
 }
 
 QString TTurnir::SavingName() const

@@ -3,6 +3,7 @@
 // round and the selected round tab, the pairing report. It answers the records' messages;
 // windows and the command-line tool show it and call its operations.
 #include "catalog/catalog.h"
+#include "model/commandoutcome.h"
 #include "model/dialogservice.h"
 #include "model/listview.h"
 #include "model/messages.h"
@@ -19,6 +20,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 // The most rounds a tournament can have.
@@ -107,18 +109,31 @@ public:
     // entries. The stored values and the scoring systems stay.
     void ClearAllListView();
 
-    // The tournament file.
+    // A change a window or a command makes, named what: one step of the history where a
+    // document keeps one (SetChangeHandler), else simply done.
+    using TChangeHandler = std::function<void(const QString& what, const std::function<void()>& change)>;
+    void Change(const QString& what, const std::function<void()>& change);
+    void SetChangeHandler(TChangeHandler handler) { FChangeHandler = std::move(handler); }
+
+    // The tournament file, read and written as they are: the rules of its life (the lock, the
+    // recovery copy, the messages) are the document's. False when the write failed; the old
+    // file is whole.
     bool SaveTurnir(const QString& FName);
-    // False after the message when the file is damaged (what it holds is loaded) or is no
-    // tournament file at all (nothing changes).
+    // Damaged: what the file holds is loaded, Damage() says what it lacks. NotLoaded: no
+    // tournament file at all, and nothing changes.
+    TLoadResult Load(const QString& FName);
+    // Loaded whole.
     bool LoadTurnir(const QString& FName);
+    // The tournament as FileText gave it, taken back: undo and redo. The file it was loaded
+    // from or saved to, and what was decided of its damage, stay.
+    void RestoreText(const QString& text);
     // What the loaded file lacks, in one line; empty when it was whole or the director has
     // chosen to go on with it.
     const QString& Damage() const { return FDamage; }
-    // Before a command that would build on what a damaged file lost ("Создать пары",
-    // "Закончить тур", "Отменить последний тур"): asks the director whether to go on. True
-    // when the file was whole or the director goes on; from then on nothing asks again.
-    bool GoOnWithDamage();
+    // A command that would build on what a damaged file lost ("Создать пары", "Закончить тур",
+    // "Отменить последний тур") does nothing and returns this question while the file is
+    // damaged, until the director goes on with it (AcceptDamage). Done when the file is whole.
+    TCommandOutcome DamageOutcome() const;
     void AcceptDamage() { FDamage.clear(); }
     // True when FName is the file this tournament was last loaded from or saved to and the
     // file on the disk is no longer that one: another program has written it since.
@@ -129,8 +144,8 @@ public:
 
     // Pairing.
     // miMakePairsClick's work: pairs the current round, seats it, reports every step. Nothing
-    // when the director does not go on with a damaged file.
-    void MakePairs();
+    // while the file is damaged.
+    TCommandOutcome MakePairs();
     // What pairing the current round takes, with the standings of the round before shown in
     // their order.
     TPairingContext PairingContext();
@@ -175,6 +190,9 @@ signals:
     void FixedPairSelected(TListView* list, TPair* entry, bool conflict);
 
 private:
+    // What loading does once the items are read: the values published, the rounds and tabs,
+    // places where records lack them, what the file lacks.
+    void FinishLoading(QStringList damage);
     TBrik* ParticipantOf(int number) const;
     void CopySetupToValues();
     void CopyValuesToSetup();
@@ -197,6 +215,7 @@ private:
     int FTabIndex = -1;
     bool FNotFinishedOnly = false;
     QString FDamage;
+    TChangeHandler FChangeHandler;
     // The file whose stamp the saving list holds.
     QString FStampName;
     // Start numbers that records named while loading and no participant has.

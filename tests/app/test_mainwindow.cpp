@@ -263,12 +263,58 @@ TEST_F(MainWindowTest, ClosingAsksFirstAndThenOffersToSave)
     EXPECT_EQ(Dialogs.Questions[0].Caption, "Подтверждение");
     EXPECT_EQ(Dialogs.Questions[0].Buttons, TButtons::YesNo);
 
+    // "Отмена", and "Да" with the save dialog cancelled, keep the window with its changes.
+    struct TCase
+    {
+        QList<TAnswer> Answers;
+        QStringList Log;
+    };
+    const QString offer = "ask: Сохранить изменения в турнире?";
+    const TCase kept[] = {
+        {{TAnswer::Yes, TAnswer::Cancel}, {"ask: Закрыть программу?", offer}},
+        {{TAnswer::Yes, TAnswer::Yes}, {"ask: Закрыть программу?", offer, "save dialog: 20261214()"}},
+    };
+    for (const TCase& c : kept) {
+        Log.clear();
+        Dialogs.Answers = c.Answers;
+        EXPECT_FALSE(Form.close());
+        EXPECT_EQ(Log, c.Log);
+        EXPECT_EQ(Form.Turnir().Players().Count(), 1);
+    }
+    EXPECT_EQ(Dialogs.Questions.last().Buttons, TButtons::YesNoCancel);
+    EXPECT_EQ(Dialogs.Questions.last().Caption, "Подтверждение");
+
     Log.clear();
+    Dialogs.Answers = {TAnswer::Yes, TAnswer::No};
+    EXPECT_TRUE(Form.close()) << "\"Нет\" closes";
+    EXPECT_EQ(Log, QStringList({"ask: Закрыть программу?", offer}));
+}
+
+// "Открыть" and "Новый турнир" ask the same before the tournament with changes is replaced:
+// "Отмена" keeps it, "Да" saves it first.
+TEST_F(MainWindowTest, OpeningOrStartingAnewWithChangesOffersToSaveFirst)
+{
+    AddParticipants(Form.Turnir(), {"Антонов"});
+    const QString offer = "ask: Сохранить изменения в турнире?";
+    Dialogs.Answers = {TAnswer::Cancel};
+    Form.miOpen->trigger();
+    EXPECT_EQ(Log, QStringList{offer}) << "no open dialog after \"Отмена\"";
+
+    Log.clear();
+    Dialogs.Answers = {TAnswer::Yes, TAnswer::Cancel};
+    Form.miNewTurnir->trigger();
+    EXPECT_EQ(Log, QStringList({"ask: Начать новый турнир?", offer}));
+    EXPECT_EQ(Form.Turnir().Players().Count(), 1);
+
+    QTemporaryDir dir;
+    const QString name = dir.filePath("t.sav");
+    Log.clear();
+    Files.SaveNames = {name};
     Dialogs.Answers = {TAnswer::Yes};
-    EXPECT_TRUE(Form.close()) << "cancelling the save dialog still closes";
-    ASSERT_EQ(Log.size(), 2);
-    EXPECT_EQ(Log[0], "ask: Закрыть программу?");
-    EXPECT_TRUE(Log[1].startsWith("save dialog"));
+    Form.miOpen->trigger();
+    EXPECT_EQ(Log, QStringList({offer, "save dialog: 20261214()", "open dialog"}));
+    EXPECT_TRUE(QFile::exists(name));
+    EXPECT_FALSE(Form.Document().IsModified());
 }
 
 TEST_F(MainWindowTest, ClosingWithoutParticipantsOffersNoSave)
@@ -552,7 +598,7 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
     QStringList menus;
     for (QAction* menu : Form.menuBar()->actions())
         menus.append(Caption(menu->text()));
-    EXPECT_EQ(menus, QStringList({"Турнир", "Справочники", "Действия"}));
+    EXPECT_EQ(menus, QStringList({"Турнир", "Правка", "Справочники", "Действия"}));
 
     const auto texts = [](QMenu* menu) {
         QStringList list;
@@ -564,9 +610,11 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
     EXPECT_EQ(texts(Form.menuBar()->actions()[0]->menu()),
               QStringList({"Новый турнир", "Открыть", "Сохранить", "Выход"}));
     EXPECT_EQ(texts(Form.menuBar()->actions()[1]->menu()),
+              QStringList({"Отменить", "Повторить", "История изменений"}));
+    EXPECT_EQ(texts(Form.menuBar()->actions()[2]->menu()),
               QStringList({"Игроки", "Название турнира", "Система очков", "Тип турнира",
                            "Отчёт о создании пар", "Параметры программы"}));
-    EXPECT_EQ(texts(Form.menuBar()->actions()[2]->menu()).mid(0, 3),
+    EXPECT_EQ(texts(Form.menuBar()->actions()[3]->menu()).mid(0, 3),
               QStringList({"Создать пары", "Предыдущий тур", "Следующий тур"}));
     EXPECT_EQ(texts(Form.PrintMenu),
               QStringList({"Список игроков", "Положение игроков", "Протоколы", "Пары тура", "Где играет",
@@ -578,9 +626,13 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
     EXPECT_EQ(Form.miOpen->shortcut(), QKeySequence("Ctrl+O"));
     EXPECT_EQ(Form.miSave->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(Form.miExit->shortcut(), QKeySequence("Alt+F4"));
+    EXPECT_EQ(Form.miUndo->shortcut(), QKeySequence("Ctrl+Z"));
+    EXPECT_EQ(Form.miRedo->shortcuts(),
+              QList<QKeySequence>({QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
     EXPECT_EQ(Form.cbNotFinished->text(), "Только незавершенные");
     EXPECT_EQ(Form.StatusText->text(), "Версия программы: 1.29 от 01.10.2018");
-    EXPECT_TRUE(Form.windowTitle().startsWith("Rondella - "));
+    EXPECT_TRUE(Form.windowTitle().startsWith("Новый турнир[*] - Rondella - "))
+        << Form.windowTitle().toStdString();
 }
 
 TEST_F(MainWindowTest, ThePrintButtonRunsTheProtocols)

@@ -2,6 +2,7 @@
 #include "app/pairsview.h"
 #include "modalhelper.h"
 #include "standings/standingsfixture.h"
+#include "tournament/tournamentdocument.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +20,7 @@ using T = TStandingsTournament;
 class PairsViewTest : public ::testing::Test
 {
 protected:
-    PairsViewTest() : View(S.Turnir, S.Dialogs)
+    PairsViewTest() : View(Document, S.Dialogs)
     {
         for (const char* name : {"Антонов", "Борисов", "Васильев", "Григорьев", "Дмитриев", "Егоров"})
             P.push_back(S.Add(name));
@@ -65,6 +66,8 @@ protected:
 
     TLocaleGuard Locale{QLocale::Russian};
     T S{3};
+    QTemporaryDir Dir;
+    TTournamentDocument Document{S.Turnir, Dir.path()};
     TPairsView View;
     std::vector<TBrik*> P;
     TPair *Game = nullptr, *Open = nullptr, *Free = nullptr;

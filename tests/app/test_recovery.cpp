@@ -50,7 +50,7 @@ int ResultOf(const TPair* pair)
         view->lv()->setCurrentIndex(view->lv()->model()->index(row, 0));
         view->pmScoreClick(ResultOf(view->SelectedPair()));
     }
-    const QString copy = form.Recovery().FileName();
+    const QString copy = form.Document().Recovery().FileName();
     const bool written = QTest::qWaitFor(
         [&] {
             QString text;
@@ -120,7 +120,7 @@ TEST(RecoveryCopy, ResultsEnteredBeforeTheProgramWasKilledComeBackAfterARestart)
         ASSERT_EQ(turnir.Pairs().Count(), 10);
         for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
             EXPECT_EQ(pair->FScore, ResultOf(pair)) << pair->Number;
-        EXPECT_TRUE(form.Recovery().Changed()) << "the restored tournament is not saved yet";
+        EXPECT_TRUE(form.Document().IsModified()) << "the restored tournament is not saved yet";
     }
     QDir::setCurrent(previous);
 }
@@ -158,7 +158,7 @@ protected:
     std::unique_ptr<TForm1> Form;
 };
 
-TEST_F(RecoveryWindowTest, ClosingOffersToSaveOnlyWhatChangedAndAGivenUpSaveRemovesTheCopy)
+TEST_F(RecoveryWindowTest, ClosingOffersToSaveOnlyWhatChangedAndChangesGivenUpRemoveTheCopy)
 {
     Dialogs.Answers = {TAnswer::Yes};
     EXPECT_TRUE(Form->close());
@@ -167,10 +167,14 @@ TEST_F(RecoveryWindowTest, ClosingOffersToSaveOnlyWhatChangedAndAGivenUpSaveRemo
     Form->show();
     Enter();
     Log.clear();
-    Dialogs.Answers = {TAnswer::Yes};
-    EXPECT_TRUE(Form->close()); // the save dialog cancelled: "Нет" to the offer
-    ASSERT_EQ(Log.size(), 2);
-    EXPECT_TRUE(Log[1].startsWith("save dialog"));
+    Dialogs.Answers = {TAnswer::Yes, TAnswer::Yes};
+    EXPECT_FALSE(Form->close()) << "the save dialog cancelled: the window stays with its changes";
+    ASSERT_EQ(Log.size(), 3);
+    EXPECT_TRUE(Log[2].startsWith("save dialog"));
+    EXPECT_TRUE(QFile::exists(Copy()));
+
+    Dialogs.Answers = {TAnswer::Yes, TAnswer::No};
+    EXPECT_TRUE(Form->close());
     EXPECT_FALSE(QFile::exists(Copy()));
 }
 
@@ -181,8 +185,8 @@ TEST_F(RecoveryWindowTest, ASaveRemovesTheCopyAndLeavesNothingToOffer)
     Form->miSaveClick();
     EXPECT_TRUE(QFile::exists(Dir.filePath("турнир.sav")));
     EXPECT_FALSE(QFile::exists(Copy()));
-    EXPECT_FALSE(Form->Recovery().Changed());
-    EXPECT_EQ(Form->Recovery().FileName(), Dir.filePath("турнир.sav.recovery"));
+    EXPECT_FALSE(Form->Document().IsModified());
+    EXPECT_EQ(Form->Document().Recovery().FileName(), Dir.filePath("турнир.sav.recovery"));
 
     Log.clear();
     Dialogs.Answers = {TAnswer::Yes};
@@ -200,14 +204,16 @@ TEST_F(RecoveryWindowTest, OpeningAFileWithANewerCopyOffersItAndNoDeletesIt)
     const QString copy = Dir.filePath("турнир.sav.recovery");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 10 * TRecoveryFile::Delay));
 
-    Dialogs.Answers = {TAnswer::No};
+    // "Нет" to saving the changes first, then "Нет" to their copy.
+    Dialogs.Answers = {TAnswer::No, TAnswer::No};
     Files.OpenNames = {Dir.filePath("турнир.sav")};
     Form->miOpenClick();
-    ASSERT_EQ(Dialogs.Questions.size(), 1);
-    EXPECT_TRUE(Dialogs.Questions[0].Text.startsWith("Найдена несохраненная копия турнира от "));
+    ASSERT_EQ(Dialogs.Questions.size(), 2);
+    EXPECT_EQ(Dialogs.Questions[0].Text, "Сохранить изменения в турнире?");
+    EXPECT_TRUE(Dialogs.Questions[1].Text.startsWith("Найдена несохраненная копия турнира от "));
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_EQ(Form->Turnir().Players().Count(), 2) << "the file as it was saved";
-    EXPECT_FALSE(Form->Recovery().Changed());
+    EXPECT_FALSE(Form->Document().IsModified());
 }
 
 } // namespace

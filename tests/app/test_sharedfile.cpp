@@ -4,6 +4,7 @@
 #include "appdoubles.h"
 #include "model/textfile.h"
 #include "support/locale.h"
+#include "support/roundstates.h"
 #include "tournament/demotournament.h"
 #include "tournament/roundlifecycle.h"
 
@@ -90,6 +91,34 @@ TEST_F(SharedFile, ASecondWindowOpensReadOnlyOrNotAtAll)
     first.Dialogs.Answers = {TAnswer::Ok};
     first.Save(Name);
     EXPECT_TRUE(first.Dialogs.Messages.isEmpty());
+}
+
+// Only the window that holds the file keeps its recovery copy: a window opened read-only
+// neither offers, writes nor deletes it, so a later kill of the holder still finds its work.
+TEST_F(SharedFile, AReadOnlyWindowLeavesTheHoldersRecoveryCopyAlone)
+{
+    const QString copy = Name + ".recovery";
+    TWindow holder;
+    holder.Open(Name);
+    AddParticipants(holder.Form.Turnir(), {"Владелец"});
+    holder.Form.PlayersOK();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(copy); }, 10 * TRecoveryFile::Delay));
+    const QByteArray holders = Bytes(copy);
+
+    TWindow reader;
+    reader.Form.show();
+    reader.Dialogs.Answers = {TAnswer::Ok};
+    reader.Open(Name);
+    EXPECT_EQ(reader.Dialogs.Questions.size(), 1) << "only the read-only offer, not the holder's copy";
+    EXPECT_EQ(reader.Form.Turnir().Players().Count(), 6);
+    AddParticipants(reader.Form.Turnir(), {"Читатель"});
+    reader.Form.PlayersOK();
+    QTest::qWait(3 * TRecoveryFile::Delay);
+    EXPECT_EQ(Bytes(copy), holders);
+
+    reader.Dialogs.Answers = {TAnswer::Yes, TAnswer::No};
+    EXPECT_TRUE(reader.Form.close());
+    EXPECT_EQ(Bytes(copy), holders) << "closing without saving leaves the holder's copy";
 }
 
 // The file changed on the disk since the window read it: saving asks, "Нет" keeps the other

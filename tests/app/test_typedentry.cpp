@@ -2,6 +2,7 @@
 #include "app/pairsview.h"
 #include "modalhelper.h"
 #include "standings/standingsfixture.h"
+#include "tournament/tournamentdocument.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -47,7 +48,9 @@ protected:
 
     TLocaleGuard Locale{QLocale::Russian};
     T S{3};
-    TPairsView View{S.Turnir, S.Dialogs};
+    QTemporaryDir Dir;
+    TTournamentDocument Document{S.Turnir, Dir.path()};
+    TPairsView View{Document, S.Dialogs};
     std::vector<TBrik*> P;
     std::vector<TPair*> Games;
     TPair* Free = nullptr;

@@ -333,7 +333,7 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
     EXPECT_EQ(turnir.CurrentTour(), 1);
 
     Dialogs.Questions.clear();
-    Dialogs.Answers = {TAnswer::Yes};
+    Dialogs.Answers = {TAnswer::Yes, TAnswer::No};
     Then([&] {
         EXPECT_EQ(Form->TurnirNameFRM->GetTurnirName(), "Название турнира");
         EXPECT_EQ(turnir.Players().Count(), 0);
@@ -349,7 +349,7 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
         Step().bbBack->click();
     });
     Form->miNewTurnir->trigger();
-    EXPECT_EQ(QuestionTexts(), QStringList({"Начать новый турнир?"}));
+    EXPECT_EQ(QuestionTexts(), QStringList({"Начать новый турнир?", "Сохранить изменения в турнире?"}));
     EXPECT_EQ(Script->Shown.size(), 1);
     EXPECT_EQ(turnir.Players().Count(), 0) << "the cancelled wizard keeps the emptied tournament";
     EXPECT_EQ(turnir.Header().Players, "К-во игроков: 0");

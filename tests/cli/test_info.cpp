@@ -31,12 +31,14 @@ TEST(CliInfo, DamagedFileAndWrongUsage)
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("[Values]\r\n[\x01\x02\xFF\r\n"); // a heading cut before its bracket
     damaged.close();
-    for (const QString& name : {dir.filePath("none.sav"), damaged.fileName()}) {
-        const TCliRun run = RunCli({"info", name});
-        EXPECT_EQ(run.Status, 2) << name.toStdString();
-        EXPECT_TRUE(run.Err.contains("Не удалось загрузить данные из файла " + name))
-            << run.Err.toStdString();
-    }
+    const TCliRun none = RunCli({"info", dir.filePath("none.sav")});
+    EXPECT_EQ(none.Status, 2);
+    EXPECT_TRUE(none.Err.contains("no tournament file " + dir.filePath("none.sav")))
+        << none.Err.toStdString();
+    const TCliRun run = RunCli({"info", damaged.fileName()});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.contains("Не удалось загрузить данные из файла " + damaged.fileName()))
+        << run.Err.toStdString();
     EXPECT_EQ(RunCli({"info"}).Status, 1);
     EXPECT_EQ(RunCli({"frobnicate"}).Status, 1);
     const TCliRun version = RunCli({"--version"});

@@ -3,6 +3,7 @@
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
 #include "support/writefaults.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
 
 #include <QDateTime>
@@ -35,8 +36,8 @@ TEST_P(TournamentSaveFaults, KeepTheOldFileAndSaySo)
     Turnir.TurnirName.Value = "Новое название";
 
     const TChildRun run = RunWithFault(GetParam(), Dir.path(), [&] {
-        const bool saved = Turnir.SaveTurnir(target);
-        return QStringList{saved ? "saved" : "not saved"} + Dialogs.MessageTexts();
+        const TSaveOutcome saved = TTournamentDocument(Turnir, Dir.path()).Save(target);
+        return QStringList{saved.Kind == TSaveKind::Saved ? "saved" : "not saved", saved.Message};
     });
     if (!run.SkipReason.isEmpty())
         GTEST_SKIP() << run.SkipReason.toStdString();
@@ -79,7 +80,6 @@ TEST(SaveToDisk, AFailedFlushToTheDiskFailsTheSave)
     DataSync = sync;
     EXPECT_FALSE(saved);
     EXPECT_EQ(FolderContents(dir.path()), before);
-    EXPECT_EQ(dialogs.Messages.size(), 1);
 }
 
 // What cut-off saves left beside the target goes with the next save; a young one may be another

@@ -188,7 +188,7 @@ TEST_F(TournamentFile, LinesThatAreNoEntriesAreSkippedWithoutAMessage)
     EXPECT_EQ(t.Players().Count(), 1);
 }
 
-TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
+TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysWhatItLacks)
 {
     TLocaleGuard ru(QLocale::Russian);
     // A line among the participants' records that is no record: a record lost.
@@ -196,11 +196,8 @@ TEST_F(TournamentFile, DamagedFileLoadsWhatItCanAndSaysSo)
                               "[Values]\r\nКоличество столов=6\r\n"
                               "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n\x01\x02 мусор\r\n"));
     TTurnir t(&Dialogs);
-    EXPECT_FALSE(t.LoadTurnir(Path("bad.sav")));
-    ASSERT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + Path("bad.sav") +
-                                            "\r\nстроки, которые не являются записями");
-    EXPECT_EQ(Dialogs.Messages[0].Caption, "Данные не верны");
+    EXPECT_EQ(t.Load(Path("bad.sav")), TLoadResult::Damaged);
+    EXPECT_EQ(t.Damage(), "строки, которые не являются записями");
     EXPECT_EQ(t.TableCount.Value, 6);
     EXPECT_EQ(t.Players().Count(), 1);
 }
@@ -214,17 +211,14 @@ TEST_F(TournamentFile, FileThatIsNoTournamentLeavesTheOneInMemory)
     BuildTournament(t);
     const QString before = t.SaveList().ToIni().ToText();
     for (const QString& name : {Path("missing.sav"), Dir.path(), Path("players.txt"), Path("other.ini")}) {
-        Dialogs.Messages.clear();
-        EXPECT_FALSE(t.LoadTurnir(name));
-        ASSERT_EQ(Dialogs.Messages.size(), 1);
-        EXPECT_EQ(Dialogs.Messages[0].Text, "Не удалось загрузить данные из файла\r\n" + name);
+        EXPECT_EQ(t.Load(name), TLoadResult::NotLoaded);
         EXPECT_EQ(t.SaveList().ToIni().ToText(), before) << name.toStdString();
         EXPECT_EQ(t.Setup.Name, "Кубок города");
         EXPECT_EQ(t.CurrentTour(), 4);
     }
 }
 
-TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
+TEST_F(TournamentFile, FailedSaveKeepsTheOldFile)
 {
     TTurnir t(&Dialogs);
     TTournamentBuilder(t).AddPlayer("Иванов");
@@ -232,9 +226,6 @@ TEST_F(TournamentFile, FailedSaveKeepsTheOldFileAndSaysSo)
     const QByteArray old = Bytes(Path("t.sav"));
     ASSERT_TRUE(QDir(Dir.path()).mkdir("taken.sav"));
     EXPECT_FALSE(t.SaveTurnir(Path("taken.sav")));
-    ASSERT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_EQ(Dialogs.Messages[0].Text,
-              "Не удалось сохранить данные о турнире в файл \r\n" + Path("taken.sav"));
     EXPECT_EQ(Bytes(Path("t.sav")), old);
 }
 
@@ -287,8 +278,7 @@ TEST_F(TournamentFile, AbsurdValuesAreClampedAndNamed)
           "Ширина страницы отчета=-5", "Высота строки отчета=99999",
           "Кол-во рядов карточек=1000000000 (допустимо 1–20)", "Текущий тур=2147483647 (допустимо 0–100)"})
         EXPECT_TRUE(t.Damage().contains(named)) << named << " in " << t.Damage().toStdString();
-    ASSERT_EQ(Dialogs.Messages.size(), 1);
-    EXPECT_EQ(Dialogs.Messages[0].Text.count("\r\n"), 2);
+    EXPECT_FALSE(t.Damage().contains("\r\n")) << "the damage is one line";
 }
 
 // Line ends of any system; a byte-order mark that the text after it does not fit is a stray

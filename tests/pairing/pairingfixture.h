@@ -71,7 +71,7 @@ public:
     {
         Turnir.SetCurrentTour(n);
         Turnir.Setup.PairSystem = rule;
-        Turnir.MakePairs();
+        Outcome = Turnir.MakePairs();
     }
     std::vector<TPair*> PairsOf(int tour) const
     {
@@ -100,5 +100,7 @@ public:
     }
 
     TRecordingDialogs Dialogs;
+    // What the last pairing said.
+    TCommandOutcome Outcome;
     TTurnir Turnir;
 };

@@ -357,12 +357,13 @@ std::vector<int> ReferenceTableAssignment(const TCostMatrix& cost)
     return enumeration.Result;
 }
 
-QStringList ReferenceMakePairs(TTurnir& t)
+QStringList ReferenceMakePairs(TTurnir& t, TCommandOutcome& outcome)
 {
     t.TourFinished.Value = 0;
     TPairMaker maker(t.PairingContext());
     maker.Start();
     QStringList skipping;
+    outcome = {};
     try {
         maker.TakePlayers();
         maker.AddFakePairs();
@@ -372,12 +373,12 @@ QStringList ReferenceMakePairs(TTurnir& t)
             reference.AssignTables();
         } else {
             reference.Report(0, "Не удалось создать пару.", true);
-            t.Dialogs().ShowMessage("Не удалось создать пару. Проверьте условия.");
+            outcome = {TCommandKind::NoPairing, "Не удалось создать пару. Проверьте условия."};
         }
         skipping = reference.Skipping;
     } catch (const std::exception& failure) {
         t.ReportPair.Add(0, QString::fromStdString(failure.what()), true);
-        t.Dialogs().ShowMessage("Непредвиденная ошибка. Смотрите отчет о создании пар");
+        outcome = {TCommandKind::Failed, "Непредвиденная ошибка. Смотрите отчет о создании пар"};
         skipping = t.ReportPair.Lines();
     }
     t.StandingsOps().SortAndNumerate();

@@ -122,12 +122,14 @@ TComparison Compare(unsigned seeds, int fewest, int most)
         builder.Build(reference);
         const int tables = fast.Turnir.Setup.TableCount;
 
-        fast.Turnir.MakePairs();
-        const QStringList skipping = ReferenceMakePairs(reference.Turnir);
+        const TCommandOutcome made = fast.Turnir.MakePairs();
+        TCommandOutcome expected;
+        const QStringList skipping = ReferenceMakePairs(reference.Turnir, expected);
 
         SCOPED_TRACE("seed " + std::to_string(seed));
         EXPECT_EQ(Pairs(fast.Turnir), Pairs(reference.Turnir));
-        EXPECT_EQ(fast.Dialogs.MessageTexts(), reference.Dialogs.MessageTexts());
+        EXPECT_EQ(made.Kind, expected.Kind);
+        EXPECT_EQ(made.Message, expected.Message);
         EXPECT_EQ(fast.Turnir.Setup.TableCount, reference.Turnir.Setup.TableCount);
         // The reference's report with each failed branch cut down to its skip line.
         EXPECT_EQ(fast.Turnir.ReportPair.Lines(), skipping);
@@ -135,7 +137,7 @@ TComparison Compare(unsigned seeds, int fewest, int most)
             break;
 
         ++c.Cases;
-        c.Failed += !fast.Dialogs.Messages.isEmpty();
+        c.Failed += !made;
         c.Skipped += skipping != reference.Turnir.ReportPair.Lines();
         c.Raised += fast.Turnir.Setup.TableCount != tables;
         for (const TPair* pair : fast.PairsOf(builder.Tour))

@@ -26,7 +26,7 @@ TEST_P(RuleTest, PairsRoundOneByTheRule)
     t.AddStandings(t.AddLettered(c.Players), 0);
     t.MakePairs(1, c.Rule);
     EXPECT_EQ(t.Boards(1), c.Boards);
-    EXPECT_TRUE(t.Dialogs.Messages.isEmpty());
+    EXPECT_TRUE(t.Outcome);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, RuleTest,
@@ -260,7 +260,7 @@ TEST(MakePairs, OnePlayerGetsTheByeOnlyOnce)
     t.MakePairs(2);
     EXPECT_TRUE(t.Boards(2).isEmpty());
     EXPECT_EQ(t.Turnir.ReportPair.Lines().last(), "Не удалось создать пару.");
-    EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Не удалось создать пару. Проверьте условия."}));
+    EXPECT_EQ(t.Outcome.Message, "Не удалось создать пару. Проверьте условия.");
 }
 
 TEST(MakePairs, TwoPlayersWhoMetCannotBePaired)
@@ -272,7 +272,7 @@ TEST(MakePairs, TwoPlayersWhoMetCannotBePaired)
     t.MakePairs(2);
     EXPECT_TRUE(t.Boards(2).isEmpty());
     EXPECT_TRUE(t.Turnir.ReportPair.Lines().contains(" A - B... не подходит, такая пара была или запрещена"));
-    EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Не удалось создать пару. Проверьте условия."}));
+    EXPECT_EQ(t.Outcome.Message, "Не удалось создать пару. Проверьте условия.");
 }
 
 TEST(MakePairs, AbsentPlayersTakeTheFirstBoardsAndAreNoBye)
@@ -468,7 +468,7 @@ TEST(MakePairs, FailedSearchKeepsFreeAndForcedPairsOnly)
     t.Force(2, p[3], p[4]);
     t.MakePairs(2);
     EXPECT_EQ(t.Boards(2), QStringList({"A", "D-E"}));
-    EXPECT_EQ(t.Dialogs.MessageTexts(), QStringList({"Не удалось создать пару. Проверьте условия."}));
+    EXPECT_EQ(t.Outcome.Message, "Не удалось создать пару. Проверьте условия.");
 }
 
 TEST(MakePairs, StandingWithoutAParticipantIsAnUnexpectedFailure)
@@ -479,8 +479,8 @@ TEST(MakePairs, StandingWithoutAParticipantIsAnUnexpectedFailure)
     t.AddStanding(nullptr, 0, 0);
     t.MakePairs(1);
     EXPECT_TRUE(t.Boards(1).isEmpty());
-    EXPECT_EQ(t.Dialogs.MessageTexts(),
-              QStringList({"Непредвиденная ошибка. Смотрите отчет о создании пар"}));
+    EXPECT_EQ(t.Outcome.Kind, TCommandKind::Failed);
+    EXPECT_EQ(t.Outcome.Message, "Непредвиденная ошибка. Смотрите отчет о создании пар");
     EXPECT_TRUE(t.Turnir.ReportPair.Lines().last().startsWith("Нет участника"));
 }
 

@@ -48,7 +48,7 @@ public:
         Log("ask: " + text);
         if (!Answers.isEmpty())
             return Answers.takeFirst();
-        return buttons == TButtons::YesNo ? TAnswer::Yes : TAnswer::Ok;
+        return FirstAnswer(buttons);
     }
     bool OpenDocument(const QString& path) override
     {

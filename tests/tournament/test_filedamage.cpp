@@ -5,6 +5,7 @@
 #include "support/recordingdialogs.h"
 #include "tournament/demotournament.h"
 #include "tournament/roundlifecycle.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
 
 #include <QFile>
@@ -83,11 +84,11 @@ TEST_F(FileDamage, EveryCutOfABigFileIsToldAndNotClosed)
             TRecordingDialogs dialogs;
             dialogs.Answers = {TAnswer::No};
             TTurnir t(&dialogs);
-            EXPECT_FALSE(t.LoadTurnir(name));
+            const TOpenOutcome opened = TTournamentDocument(t, Dir.path()).Open(name);
+            EXPECT_EQ(opened.Kind, TOpenKind::Damaged);
             EXPECT_FALSE(t.Damage().isEmpty());
-            ASSERT_EQ(dialogs.Messages.size(), 1);
-            const QStringList lines = dialogs.Messages[0].Text.split("\r\n");
-            ASSERT_EQ(lines.size(), 3) << dialogs.Messages[0].Text.toStdString();
+            const QStringList lines = opened.Message.split("\r\n");
+            ASSERT_EQ(lines.size(), 3) << opened.Message.toStdString();
             EXPECT_EQ(lines[0], "Не удалось загрузить данные из файла");
             EXPECT_EQ(lines[1], name);
             EXPECT_EQ(lines[2], t.Damage());
@@ -175,8 +176,8 @@ TEST_F(FileDamage, TheIntegrityKeyNamesEveryListAndAShortOneIsTold)
         << loaded.Damage().toStdString();
 }
 
-// "Создать пары", "Закончить тур" and "Отменить последний тур" ask first; "Нет" leaves
-// everything as it was, "Да" goes on and nothing asks again.
+// "Создать пары", "Закончить тур" and "Отменить последний тур" change nothing and return the
+// question while the file is damaged; once the director goes on, they work and nothing asks again.
 TEST_F(FileDamage, RoundCommandsAskBeforeBuildingOnADamagedFile)
 {
     {
@@ -188,28 +189,27 @@ TEST_F(FileDamage, RoundCommandsAskBeforeBuildingOnADamagedFile)
     text.replace("Кол-во рядов карточек=3", "Кол-во рядов карточек=1000000000");
     ASSERT_TRUE(WriteTextFile(Path("t.sav"), text));
 
-    Dialogs.Answers = {TAnswer::No, TAnswer::No, TAnswer::Yes};
     TTurnir t(&Dialogs);
     EXPECT_FALSE(t.LoadTurnir(Path("t.sav")));
     EXPECT_EQ(t.Damage(), "Кол-во рядов карточек=1000000000 (допустимо 1–20)");
     EXPECT_EQ(t.CountCardSeries.Value, 20);
     TRoundLifecycle rounds(t);
     rounds.SetTour(t.CurrentTour() - 1);
-    EXPECT_FALSE(rounds.MakePairs());
+    const TCommandOutcome question{TCommandKind::Damaged, "Не удалось загрузить данные из файла\r\n" +
+                                                              t.Damage() + "\r\n" + Question};
+    for (const TCommandOutcome& refused : {rounds.MakePairs(), rounds.DelLastTour()}) {
+        EXPECT_EQ(refused.Kind, question.Kind);
+        EXPECT_EQ(refused.Message, question.Message);
+    }
     EXPECT_EQ(t.Pairs().Count(), 6);
-    rounds.DelLastTour();
     EXPECT_EQ(t.CurrentTour(), 3);
-    ASSERT_EQ(Dialogs.Questions.size(), 2);
-    EXPECT_EQ(Dialogs.Questions[0].Text,
-              "Не удалось загрузить данные из файла\r\n" + t.Damage() + "\r\n" + Question);
-    EXPECT_EQ(Dialogs.Questions[0].Buttons, TButtons::YesNo);
 
+    t.AcceptDamage();
     EXPECT_TRUE(rounds.MakePairs());
-    EXPECT_TRUE(t.Damage().isEmpty());
     std::mt19937 random(1);
     rounds.TestScores(TTestMode::Random, random);
     EXPECT_TRUE(rounds.CloseTour());
-    EXPECT_EQ(Dialogs.Questions.size(), 3);
+    EXPECT_TRUE(Dialogs.Questions.isEmpty() && Dialogs.Messages.isEmpty()) << "the commands show nothing";
 }
 
 } // namespace

@@ -482,11 +482,11 @@ TEST_F(ScoresFromFileTest, ALineWhoseResultTheListLacksLeavesThePairAsItWasAndIs
     // Results 99 and -5 are no row of the seven-row list; "no result" (-1) is no result to take.
     const QString name = File(
         {"{1\t0\t1\t2\t0\t99\t0\t0\t1}", "{1\t1\t4\t3\t0\t-5\t0\t0\t2}", "{1\t1\t3\t4\t0\t-1\t0\t0\t2}"});
-    ASSERT_TRUE(Rounds().ScoresFromFile(name));
+    const TCommandOutcome read = Rounds().ScoresFromFile(name);
+    ASSERT_TRUE(read);
     EXPECT_EQ(First->FScore, 2);
     EXPECT_EQ(Second->FScore, 1);
-    EXPECT_EQ(S.Dialogs.MessageTexts(),
-              QStringList{"Не удалось загрузить данные из файла\r\n" + name + "\r\n2 строк пропущено"});
+    EXPECT_EQ(read.Message, "Не удалось загрузить данные из файла\r\n" + name + "\r\n2 строк пропущено");
 }
 
 TEST_F(ScoresFromFileTest, AFileWithoutPairLinesIsRefused)

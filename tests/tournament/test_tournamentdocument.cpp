@@ -1,0 +1,356 @@
+// The tournament's file through its document: the recovery copy (every kind of change reaches it
+// within its delay, a save or a given-up change removes it, opening offers it back), the lock
+// and the outcomes of opening and saving.
+#include "model/textfile.h"
+#include "support/locale.h"
+#include "support/recordingdialogs.h"
+#include "support/tournamentbuilder.h"
+#include "tournament/roundlifecycle.h"
+#include "tournament/tournamentdocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Enter(TTurnir& t)
+{
+    TTournamentBuilder b(t);
+    for (const char* name : {"Антонов", "Борисов", "Васильев", "Григорьев"})
+        b.AddPlayer(name);
+    t.PlayersOK();
+}
+
+void Start(TTurnir& t)
+{
+    Enter(t);
+    ASSERT_TRUE(TRoundLifecycle(t).StartTurnir());
+}
+
+void Pair(TTurnir& t)
+{
+    Start(t);
+    ASSERT_TRUE(TRoundLifecycle(t).MakePairs());
+}
+
+void Play(TTurnir& t)
+{
+    Pair(t);
+    std::mt19937 random(1);
+    TRoundLifecycle(t).TestScores(TTestMode::FirstWins, random);
+}
+
+void Close(TTurnir& t)
+{
+    Play(t);
+    ASSERT_TRUE(TRoundLifecycle(t).CloseTour());
+}
+
+// The first pair's result as the pairs view enters it.
+void EnterResult(TTurnir& t)
+{
+    t.Pairs().RowAs<TPair>(0)->SetScore(2);
+    t.Pairs().RefreshItems();
+}
+
+struct TChangeCase
+{
+    const char* Name;
+    std::function<void(TTurnir&)> Before;
+    std::function<void(TTurnir&)> Change;
+};
+
+class DocumentTest : public ::testing::Test
+{
+protected:
+    QString Path(const QString& name) const { return Dir.filePath(name); }
+    static QString FileText(const QString& fileName)
+    {
+        QString text;
+        return ReadTextFile(fileName, text) ? text : QString();
+    }
+    // Waits for the timer to write the copy: the change must reach it by itself.
+    static bool CopyWritten(const QString& fileName, const QString& text)
+    {
+        return QTest::qWaitFor([&] { return FileText(fileName) == text; }, 10 * TRecoveryFile::Delay);
+    }
+    // The tournament of before, saved as "t.sav" and opened, as the director has it.
+    void SaveAndOpen(TTurnir& t, TTournamentDocument& document)
+    {
+        ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
+        ASSERT_EQ(document.Open(Path("t.sav")).Kind, TOpenKind::Opened);
+        ASSERT_FALSE(document.IsModified());
+    }
+
+    TLocaleGuard Locale{QLocale::Russian};
+    QTemporaryDir Dir;
+    TRecordingDialogs Dialogs;
+};
+
+TEST_F(DocumentTest, EveryKindOfChangeReachesTheCopyAndCountsAsChanged)
+{
+    const std::vector<TChangeCase> cases = {
+        {"result", Pair, EnterResult},
+        {"pairs made", Start, [](TTurnir& t) { TRoundLifecycle(t).MakePairs(); }},
+        {"round closed", Play, [](TTurnir& t) { TRoundLifecycle(t).CloseTour(); }},
+        {"round cancelled", Close, [](TTurnir& t) { TRoundLifecycle(t).DelLastTour(); }},
+        {"participant added", [](TTurnir&) {},
+         [](TTurnir& t) {
+             TTournamentBuilder(t).AddPlayer("Дмитриев");
+             t.PlayersOK();
+         }},
+        {"participant removed", Enter, [](TTurnir& t) { t.Players().RemoveData(t.Players().Item(0)); }},
+        {"forbidden pair", Start,
+         [](TTurnir& t) {
+             auto pair = std::make_unique<TPair>(&t);
+             pair->Tour = 1;
+             pair->SetFirstPlayer(1);
+             pair->SetSecondPlayer(2);
+             t.WMAddProhibitPair(std::move(pair));
+         }},
+        {"header", Start,
+         [](TTurnir& t) {
+             t.Setup.Place = "Вологда";
+             t.TurnirNameOK();
+         }},
+        {"type", Start,
+         [](TTurnir& t) {
+             t.Setup.PairSystem = 2;
+             t.TypeOK();
+         }},
+        {"scoring", Start, [](TTurnir& t) { t.Perform(Msg::WMGetScore, 5); }},
+    };
+    for (const TChangeCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        c.Before(t);
+        SaveAndOpen(t, document);
+        const QString saved = t.FileText();
+        c.Change(t);
+        const QString changed = t.FileText();
+        ASSERT_NE(changed, saved) << "the case changes nothing the file holds";
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_TRUE(CopyWritten(Path("t.sav.recovery"), changed));
+        EXPECT_EQ(FileText(Path("t.sav")), saved) << "the tournament file stays as it was saved";
+        EXPECT_FALSE(QFile::exists(Path("t.sav.recovery.tmp")));
+        QFile::remove(Path("t.sav.recovery"));
+    }
+}
+
+TEST_F(DocumentTest, ASaveOrAGivenUpChangeRemovesTheCopy)
+{
+    TTurnir t(&Dialogs);
+    TTournamentDocument document(t, Dir.path());
+    Pair(t);
+    SaveAndOpen(t, document);
+    EnterResult(t);
+    ASSERT_TRUE(CopyWritten(Path("t.sav.recovery"), t.FileText()));
+
+    // Saved under another name: the copy goes, nothing counts as changed, and the next change
+    // is copied beside the new file.
+    ASSERT_EQ(document.Save(Path("u.sav")).Kind, TSaveKind::Saved);
+    EXPECT_FALSE(QFile::exists(Path("t.sav.recovery")));
+    EXPECT_FALSE(document.IsModified());
+    t.Pairs().RowAs<TPair>(1)->SetScore(0);
+    t.Pairs().RefreshItems();
+    ASSERT_TRUE(CopyWritten(Path("u.sav.recovery"), t.FileText()));
+
+    document.Discard();
+    EXPECT_FALSE(QFile::exists(Path("u.sav.recovery")));
+    EXPECT_FALSE(document.IsModified());
+
+    // A change taken back leaves nothing to recover.
+    const QString given = t.FileText();
+    t.Pairs().RowAs<TPair>(1)->SetScore(1);
+    t.Pairs().RefreshItems();
+    ASSERT_TRUE(CopyWritten(Path("u.sav.recovery"), t.FileText()));
+    t.Pairs().RowAs<TPair>(1)->SetScore(0);
+    t.Pairs().RefreshItems();
+    ASSERT_EQ(t.FileText(), given);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return !QFile::exists(Path("u.sav.recovery")); }, 10 * TRecoveryFile::Delay));
+    EXPECT_FALSE(document.IsModified());
+}
+
+TEST_F(DocumentTest, OpeningOffersANewerCopyAndRestoresOrDeletesIt)
+{
+    QString saved, changed;
+    {
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        Pair(t);
+        SaveAndOpen(t, document);
+        saved = t.FileText();
+        std::mt19937 random(3);
+        TRoundLifecycle(t).TestScores(TTestMode::Random, random);
+        changed = t.FileText();
+        ASSERT_TRUE(CopyWritten(Path("t.sav.recovery"), changed));
+    } // gone without a save, as in a crash
+    const QDateTime time = QFileInfo(Path("t.sav.recovery")).lastModified();
+    const QString question = "Найдена несохраненная копия турнира от " +
+                             QLocale().toString(time, QLocale::ShortFormat) + ". Восстановить?";
+
+    {
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        const TOpenOutcome offer = document.Open(Path("t.sav"));
+        EXPECT_EQ(offer.Kind, TOpenKind::CopyFound);
+        EXPECT_EQ(offer.Message, question);
+        EXPECT_EQ(document.Open(Path("t.sav"), {.Copy = TOpenChoices::TCopy::Restore}).Kind,
+                  TOpenKind::Opened);
+        EXPECT_EQ(t.FileText(), changed);
+        EXPECT_EQ(document.FileName(), Path("t.sav"));
+        EXPECT_TRUE(document.IsModified()) << "a restored copy is not saved yet";
+        EXPECT_TRUE(QFile::exists(Path("t.sav.recovery")));
+    }
+    {
+        // A command of the tool neither offers nor touches the copy.
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        EXPECT_EQ(document.Open(Path("t.sav"), {.Copy = TOpenChoices::TCopy::Leave}).Kind, TOpenKind::Opened);
+        EXPECT_EQ(t.FileText(), saved);
+        EXPECT_TRUE(QFile::exists(Path("t.sav.recovery")));
+    }
+    {
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        EXPECT_EQ(document.Open(Path("t.sav"), {.Copy = TOpenChoices::TCopy::Discard}).Kind,
+                  TOpenKind::Opened);
+        EXPECT_EQ(t.FileText(), saved);
+        EXPECT_FALSE(document.IsModified());
+        EXPECT_FALSE(QFile::exists(Path("t.sav.recovery")));
+    }
+    {
+        // A copy older than its file is not offered, nor touched.
+        ASSERT_TRUE(WriteTextFile(Path("t.sav.recovery"), changed));
+        QFile copy(Path("t.sav.recovery"));
+        ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(copy.setFileTime(QFileInfo(Path("t.sav")).lastModified().addSecs(-60),
+                                     QFileDevice::FileModificationTime));
+        copy.close();
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        EXPECT_EQ(document.Open(Path("t.sav")).Kind, TOpenKind::Opened);
+        EXPECT_EQ(t.FileText(), saved);
+        EXPECT_TRUE(QFile::exists(Path("t.sav.recovery")));
+    }
+    EXPECT_TRUE(Dialogs.Questions.isEmpty() && Dialogs.Messages.isEmpty()) << "the document asks nothing";
+}
+
+TEST_F(DocumentTest, ATournamentWithoutAFileKeepsItsCopyInTheFolder)
+{
+    QString changed;
+    {
+        TTurnir t(&Dialogs);
+        TTournamentDocument document(t, Dir.path());
+        EXPECT_EQ(document.Open(QString()).Kind, TOpenKind::Opened);
+        EXPECT_FALSE(document.IsModified());
+        Pair(t);
+        changed = t.FileText();
+        ASSERT_TRUE(CopyWritten(Path("Новый турнир.recovery"), changed));
+    }
+    TTurnir t(&Dialogs);
+    TTournamentDocument document(t, Dir.path());
+    const TOpenOutcome offer = document.Open(QString());
+    EXPECT_EQ(offer.Kind, TOpenKind::CopyFound);
+    EXPECT_TRUE(offer.Message.startsWith("Найдена несохраненная копия турнира от "));
+    EXPECT_EQ(document.Open(QString(), {.Copy = TOpenChoices::TCopy::Restore}).Kind, TOpenKind::Opened);
+    EXPECT_EQ(t.FileText(), changed);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(document.FileName().isEmpty());
+
+    // Saved, the tournament's copy goes; "Новый турнир" starts again without a file.
+    ASSERT_EQ(document.Save(Path("n.sav")).Kind, TSaveKind::Saved);
+    EXPECT_FALSE(QFile::exists(Path("Новый турнир.recovery")));
+    document.New();
+    EXPECT_EQ(document.Recovery().FileName(), Path("Новый турнир.recovery"));
+    EXPECT_FALSE(document.IsModified());
+}
+
+// A second document is told the file is held. Read-only, it neither offers, writes nor deletes
+// the holder's recovery copy, and it cannot save over the file; saved elsewhere, it holds that.
+TEST_F(DocumentTest, AFileHeldElsewhereOpensReadOnlyAndLeavesTheHoldersCopyAlone)
+{
+    TTurnir first(&Dialogs), second(&Dialogs);
+    Pair(first);
+    TTournamentDocument holder(first, Dir.path()), reader(second, Dir.path());
+    SaveAndOpen(first, holder);
+    EnterResult(first);
+    ASSERT_TRUE(CopyWritten(Path("t.sav.recovery"), first.FileText()));
+    const QString copy = FileText(Path("t.sav.recovery"));
+
+    const TOpenOutcome held = reader.Open(Path("t.sav"));
+    EXPECT_EQ(held.Kind, TOpenKind::Held);
+    EXPECT_EQ(held.Message, "Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?");
+    EXPECT_EQ(second.Players().Count(), 0);
+    EXPECT_EQ(reader.Open(Path("t.sav"), {.ReadOnly = true}).Kind, TOpenKind::Opened)
+        << "the holder's copy is not offered";
+    EXPECT_TRUE(reader.IsReadOnly());
+    EXPECT_EQ(second.Players().Count(), 4);
+    second.Pairs().RowAs<TPair>(0)->SetScore(1);
+    second.Pairs().RefreshItems();
+    QTest::qWait(3 * TRecoveryFile::Delay);
+    reader.Discard();
+    EXPECT_EQ(FileText(Path("t.sav.recovery")), copy);
+
+    const TSaveOutcome refused = reader.Save(Path("t.sav"));
+    EXPECT_EQ(refused.Kind, TSaveKind::Held);
+    EXPECT_EQ(refused.Message, "Турнир уже открыт в другом окне программы\r\n" + Path("t.sav"));
+    EXPECT_EQ(reader.Save(Path("r.sav")).Kind, TSaveKind::Saved);
+    EXPECT_FALSE(reader.IsReadOnly());
+    EXPECT_EQ(holder.Save(Path("t.sav")).Kind, TSaveKind::Saved);
+    EXPECT_FALSE(QFile::exists(Path("t.sav.recovery")));
+}
+
+// What stands in the way of a save or an open comes back with its message; the old file and
+// the tournament in memory stay as they were.
+TEST_F(DocumentTest, OpeningAndSavingSayWhatStoodInTheWay)
+{
+    TTurnir t(&Dialogs);
+    Enter(t);
+    TTournamentDocument document(t, Dir.path());
+    SaveAndOpen(t, document);
+    {
+        TTurnir other;
+        Start(other);
+        ASSERT_TRUE(other.SaveTurnir(Path("t.sav")));
+    }
+    const QString others = FileText(Path("t.sav"));
+    const TSaveOutcome changed = document.Save(Path("t.sav"));
+    EXPECT_EQ(changed.Kind, TSaveKind::ChangedOnDisk);
+    EXPECT_EQ(changed.Message, "Файл изменен другой программой. Перезаписать?");
+    EXPECT_EQ(FileText(Path("t.sav")), others);
+    EXPECT_EQ(document.Save(Path("t.sav"), true).Kind, TSaveKind::Saved);
+    EXPECT_NE(FileText(Path("t.sav")), others);
+
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("taken.sav"));
+    const TSaveOutcome failed = document.Save(Path("taken.sav"));
+    EXPECT_EQ(failed.Kind, TSaveKind::Failed);
+    EXPECT_EQ(failed.Message, "Не удалось сохранить данные о турнире в файл \r\n" + Path("taken.sav"));
+    EXPECT_EQ(document.FileName(), Path("t.sav"));
+
+    ASSERT_TRUE(WriteTextFile(Path("players.txt"), "{Иванов\t1\t1500\t0\t0\tRUS\t0}\r\n"));
+    const QString before = t.FileText();
+    const TOpenOutcome unreadable = document.Open(Path("players.txt"));
+    EXPECT_EQ(unreadable.Kind, TOpenKind::Unreadable);
+    EXPECT_EQ(unreadable.Message, "Не удалось загрузить данные из файла\r\n" + Path("players.txt"));
+    EXPECT_EQ(t.FileText(), before);
+    EXPECT_EQ(document.FileName(), Path("t.sav"));
+
+    ASSERT_TRUE(WriteTextFile(Path("bad.sav"),
+                              "[Values]\r\nКоличество столов=6\r\n"
+                              "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n\x01\x02 мусор\r\n"));
+    const TOpenOutcome damaged = document.Open(Path("bad.sav"));
+    EXPECT_EQ(damaged.Kind, TOpenKind::Damaged);
+    EXPECT_EQ(damaged.Message, "Не удалось загрузить данные из файла\r\n" + Path("bad.sav") +
+                                   "\r\nстроки, которые не являются записями");
+    EXPECT_EQ(document.FileName(), Path("bad.sav"));
+    EXPECT_TRUE(Dialogs.Messages.isEmpty() && Dialogs.Questions.isEmpty()) << "the document shows nothing";
+}
+
+} // namespace
