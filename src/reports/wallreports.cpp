@@ -2,7 +2,6 @@
 
 #include "tournament/turnir.h"
 
-#include <QHash>
 #include <algorithm>
 #include <climits>
 
@@ -34,20 +33,6 @@ std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
     return pairs;
 }
 
-// The board: the pair's number inside its round when it was made in this run. A file does not
-// keep that number; the search stores a pair after the pairs of the boards below it, so a loaded
-// round's boards follow the stored order backwards.
-QHash<const TPair*, int> Boards(const std::vector<const TPair*>& pairs)
-{
-    std::vector<const TPair*> stored = pairs;
-    std::sort(stored.begin(), stored.end(),
-              [](const TPair* a, const TPair* b) { return a->Number > b->Number; });
-    QHash<const TPair*, int> boards;
-    for (size_t i = 0; i < stored.size(); ++i)
-        boards.insert(stored[i], stored[i]->PairNum > 0 ? stored[i]->PairNum : int(i) + 1);
-    return boards;
-}
-
 QString TableCell(const TPair* pair)
 {
     return pair->Second && pair->TableNum > 0 ? QString::number(pair->TableNum) : QStringLiteral("-");
@@ -68,15 +53,15 @@ QString WherePlaysTitle(int round)
 TReportTable PairingsTable(const TTurnir& turnir, int round)
 {
     TReportTable table;
-    table.Captions = {"Стол", "Доска", "Участник", "Очки", "Результат", "Участник", "Очки"};
-    table.Widths = {45, 55, 215, 45, 95, 215, 45};
-    const std::vector<const TPair*> pairs = RoundPairs(turnir, round);
-    const QHash<const TPair*, int> boards = Boards(pairs);
-    for (const TPair* pair : pairs) {
+    table.Captions = {"Стол", "Участник", "Очки", "Результат", "Участник", "Очки"};
+    table.Widths = {45, 240, 45, 95, 240, 45};
+    for (const TPair* pair : RoundPairs(turnir, round)) {
         const QString second = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
-        table.Rows.push_back({TableCell(pair), QString::number(boards.value(pair)), pair->FIO1(),
-                              pair->sPoints1(), pair->Active() ? turnir.Pairs().ScoreText(pair) : QString(),
-                              second, pair->sPoints2()});
+        // A bye or an absence is played at no table.
+        const QString tableText = pair->Second ? TableCell(pair) : QString();
+        table.Rows.push_back({tableText, pair->FIO1(), pair->sPoints1(),
+                              pair->Active() ? turnir.Pairs().ScoreText(pair) : QString(), second,
+                              pair->sPoints2()});
     }
     return table;
 }

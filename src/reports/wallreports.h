@@ -9,9 +9,9 @@ class TTurnir;
 QString PairingsTitle(int round);
 QString WherePlaysTitle(int round);
 
-// The round's games by table (those without a table by board), then its byes, then its
-// absent players: table, board (the pair's number in its round), first player and his points before the round, the result,
-// second player and his points.
+// The round's games by the table they are played at (those without a table after them), then
+// its byes, then its absent players, who play at no table: table, first player and his points
+// before the round, the result, second player and his points.
 TReportTable PairingsTable(const TTurnir& turnir, int round);
 // Every participant of the round's pairs alphabetically, with his table and opponent.
 TReportTable WherePlaysTable(const TTurnir& turnir, int round);

@@ -32,32 +32,30 @@ TEST_F(WallReports, PairingsByTableThenByesAndAbsences)
         {1,
          {{"1", "Иванов Иван", "Петрова Анна"},
           {"2", "Сидоров Пётр", "Кузнецова Ольга"},
-          {"-", "Орлов Олег", "Без пары"}}},
+          {"", "Орлов Олег", "Без пары"}}},
         {3,
          {{"1", "Иванов Иван", "Сидоров Пётр"},
           {"2", "Кузнецова Ольга", "Петрова Анна"},
-          {"-", "Орлов Олег", "Отсутствует"}}},
+          {"", "Орлов Олег", "Отсутствует"}}},
     };
     for (const TCase& c : cases) {
         const TReportTable table = PairingsTable(T.Turnir, c.Round);
-        EXPECT_EQ(table.Captions,
-                  QStringList({"Стол", "Доска", "Участник", "Очки", "Результат", "Участник", "Очки"}));
+        EXPECT_EQ(table.Captions, QStringList({"Стол", "Участник", "Очки", "Результат", "Участник", "Очки"}));
         ASSERT_EQ(table.Rows.size(), c.Rows.size()) << c.Round;
         for (size_t r = 0; r < c.Rows.size(); ++r)
-            EXPECT_EQ(QStringList({table.Rows[r][0], table.Rows[r][2], table.Rows[r][5]}), c.Rows[r])
+            EXPECT_EQ(QStringList({table.Rows[r][0], table.Rows[r][1], table.Rows[r][4]}), c.Rows[r])
                 << c.Round;
     }
     // The result as the pairings view shows it; none for an absent player.
     const TPair* first = T.Turnir.Pairs().ItemAs<TPair>(0);
-    EXPECT_EQ(PairingsTable(T.Turnir, 1).Rows[0][4], T.Turnir.Pairs().ScoreText(first));
-    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Rows[0][4].isEmpty());
-    EXPECT_EQ(PairingsTable(T.Turnir, 3).Rows[2][4], "");
+    EXPECT_EQ(PairingsTable(T.Turnir, 1).Rows[0][3], T.Turnir.Pairs().ScoreText(first));
+    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Rows[0][3].isEmpty());
+    EXPECT_EQ(PairingsTable(T.Turnir, 3).Rows[2][3], "");
 
     T.Turnir.SelectTab(0);
     ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmPDF)));
     const QString text = PdfText(Path("Пары тура 1.pdf"));
-    EXPECT_TRUE(
-        text.contains(QRegularExpression("\\n\\s*1\\s+\\d+\\s+Иванов Иван\\s+0\\s+.+Петрова Анна\\s+0")))
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*1\\s+Иванов Иван\\s+0\\s+.+Петрова Анна\\s+0")))
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QRegularExpression("Орлов Олег.*Без пары")));
     EXPECT_LT(text.indexOf("Сидоров Пётр"), text.indexOf("Орлов Олег"));
@@ -65,6 +63,39 @@ TEST_F(WallReports, PairingsByTableThenByesAndAbsences)
     ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmWord)));
     EXPECT_TRUE(
         QString::fromUtf8(PackagePart(Path("Пары тура 1.docx"), "word/document.xml")).contains("Без пары"));
+}
+
+TEST_F(WallReports, PairingsFollowTheTablesAndTheByeComesLastWithoutOne)
+{
+    // The bye is made first and the boards sit at the tables in reverse, as an even round seats them.
+    TStandingsTournament event(1);
+    TBrik* a = event.Add("Андреев Антон", 1600);
+    TBrik* b = event.Add("Борисов Борис", 1500);
+    TBrik* c = event.Add("Васильев Виктор", 1400);
+    TBrik* d = event.Add("Григорьев Глеб", 1300);
+    TBrik* e = event.Add("Дмитриев Денис", 1200);
+    event.Start();
+    event.Bye(1, e);
+    event.Game(1, a, b, -1)->TableNum = 2;
+    event.Game(1, c, d, -1)->TableNum = 1;
+    const TReportTable table = PairingsTable(event.Turnir, 1);
+    EXPECT_EQ(table.Captions.count("Стол"), 1);
+    EXPECT_FALSE(table.Captions.contains("Доска"));
+    std::vector<QStringList> shown;
+    for (const QStringList& row : table.Rows)
+        shown.push_back({row[0], row[1], row[4]});
+    const std::vector<QStringList> expected = {{"1", "Васильев Виктор", "Григорьев Глеб"},
+                                               {"2", "Андреев Антон", "Борисов Борис"},
+                                               {"", "Дмитриев Денис", "Без пары"}};
+    EXPECT_EQ(shown, expected);
+
+    event.Turnir.SelectTab(0);
+    ASSERT_TRUE(PairingsReport(event.Turnir, Target(rmPDF)));
+    const QString text = PdfText(Path("Пары тура 1.pdf"));
+    EXPECT_FALSE(text.contains("Доска"));
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*Дмитриев Денис[^\\n]*Без пары")))
+        << qPrintable(text);
+    EXPECT_LT(text.indexOf("Васильев Виктор"), text.indexOf("Андреев Антон"));
 }
 
 TEST_F(WallReports, WherePlaysListsEveryoneAlphabetically)
@@ -95,8 +126,8 @@ TEST_F(WallReports, HundredPairsFitTwoPagesAtElevenPoints)
     const QString path = Path("Пары тура 1.pdf");
     EXPECT_EQ(PdfPages(path), 2);
     const QString second = PdfPageText(path, 2);
-    EXPECT_TRUE(second.contains(QRegularExpression("Стол\\s+Доска\\s+Участник"))) << qPrintable(second);
-    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+1\\s+Участник 199\\s")))
+    EXPECT_TRUE(second.contains(QRegularExpression("Стол\\s+Участник"))) << qPrintable(second);
+    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+Участник 199\\s")))
         << qPrintable(second.right(400));
     EXPECT_TRUE(second.contains("Стр. 2 из 2"));
 }
