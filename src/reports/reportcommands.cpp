@@ -46,7 +46,8 @@ bool WallReport(TTurnir& turnir, const TReportTarget& target, const QString& tit
     const std::unique_ptr<TListView> list = ReportList(table);
     const TTitleBlock block = TitleBlockOf(turnir);
     if (target.Mode == rmWord)
-        return WordReport(title, 11, *list, false, turnir.Dialogs(), target.Folder, block);
+        return WordReport(title, 11, *list, false, turnir.Dialogs(), target.Folder, block, false,
+                          TWordFit::Shrink);
     TPdfLook look;
     look.CellPoints = 11;
     look.Numbering = false;

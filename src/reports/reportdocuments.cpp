@@ -194,7 +194,7 @@ std::vector<std::vector<size_t>> Bands(const std::vector<double>& least, size_t 
 
 } // namespace
 
-void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
+void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWordFit fit)
 {
     std::vector<int> shown;
     for (int k = 0; k < lv.ColumnCount(); ++k)
@@ -207,22 +207,42 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
     };
     // Narrow columns such as the cross table's keep a number on one line.
     constexpr double CellMargin = 1.5;
-    const double fontSize = document.FontSize();
-    const TWordWidths words(fontSize);
-    // No caption and no cell breaks inside a word.
-    std::vector<double> least;
-    for (int k : shown) {
-        double widest = words.Longest(lv.ColumnCaption(k));
-        for (int u = 0; u < lv.RowCount(); ++u)
-            widest = std::max(widest, words.Longest(text(u, k)));
-        least.push_back(widest + 2 * CellMargin);
-    }
     const double width = document.TextWidth();
+    // No caption and no cell breaks inside a word.
+    const auto leastWidths = [&](double points) {
+        const TWordWidths words(points);
+        std::vector<double> least;
+        for (int k : shown) {
+            double widest = words.Longest(lv.ColumnCaption(k));
+            for (int u = 0; u < lv.RowCount(); ++u)
+                widest = std::max(widest, words.Longest(text(u, k)));
+            least.push_back(widest + 2 * CellMargin);
+        }
+        return least;
+    };
+    const auto sum = [](const std::vector<double>& widths) {
+        double all = 0;
+        for (double w : widths)
+            all += w;
+        return all;
+    };
+    double fontSize = document.FontSize();
+    std::vector<double> least = leastWidths(fontSize);
+    if (fit == TWordFit::Shrink) {
+        // Below this the text no longer reads; its words break instead.
+        constexpr double SmallestPoints = 6;
+        while (sum(least) > width && fontSize > SmallestPoints) {
+            fontSize = std::max(SmallestPoints, fontSize - 0.5);
+            least = leastWidths(fontSize);
+        }
+    }
+    const TWordWidths words(fontSize);
     // A table too wide for the page is cut into bands of columns printed one under another, as
     // a wide spreadsheet prints, rather than squeezed into columns no text fits. Each band is
     // cut again into tables of a page's rows, each on a page of its own: word processors lay
     // out such a grid of a 500-player event many times faster than tables running over pages.
-    const size_t naming = RowNamingColumns(shown, lv);
+    // A table kept whole names its rows with all its columns: one band.
+    const size_t naming = fit == TWordFit::Shrink ? shown.size() : RowNamingColumns(shown, lv);
     std::vector<std::vector<size_t>> bands = Bands(least, naming, width);
     if (bands.size() > 1) {
         // Every page of a cut table names its rows on one line each, or its rows grow too high
@@ -257,6 +277,8 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
             first = false;
             TDocxTable& table = document.AddTable(1, int(band.size()));
             table.CellMargin = CellMargin;
+            if (fontSize != document.FontSize())
+                table.FontSize = fontSize;
             table.HeadingRows = 1;
             for (size_t c = 0; c < band.size(); ++c) {
                 table.Cell(1, int(c) + 1).Width = RoundHalfEven(widths[c]);
@@ -273,7 +295,8 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering)
 }
 
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
-                TDialogService& dialogs, const QString& folder, const TTitleBlock& block, bool landscape)
+                TDialogService& dialogs, const QString& folder, const TTitleBlock& block, bool landscape,
+                TWordFit fit)
 {
     TDocxDocument document;
     document.SetTitle(title);
@@ -283,7 +306,7 @@ bool WordReport(const QString& title, int fontSize, const TListView& lv, bool nu
     document.SetFontSize(fontSize);
     WordTitleBlock(document, block);
     document.TypeText(title);
-    WordTable(document, lv, numbering);
+    WordTable(document, lv, numbering, fit);
     const QString path = DocumentPath(folder, title, QStringLiteral(".docx"));
     if (!MayReplace(dialogs, path))
         return false;

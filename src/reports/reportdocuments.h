@@ -69,14 +69,19 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
 bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
                      TOpenFailure openFailure = TOpenFailure::CannotOpen);
 
+// How a table too wide for the page is made to fit it: cut into bands of columns printed one
+// under another, as a wide spreadsheet prints; or, for a table read row by row such as the
+// pairs of a round, kept whole with its text shrunk until the longest words fit, names wrapping
+// inside their cells.
+enum class TWordFit { Bands, Shrink };
 // The list as a table at the end of the document. Hidden columns (width 0) are left out; a
 // column is at least as wide as the longest word of its caption, so no heading breaks inside
 // a word. The heading row repeats on every page the table continues on.
-void WordTable(TDocxDocument& document, const TListView& lv, bool numbering);
+void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWordFit fit = TWordFit::Bands);
 // Each returns true when the document was written.
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
                 TDialogService& dialogs, const QString& folder, const TTitleBlock& block = {},
-                bool landscape = false);
+                bool landscape = false, TWordFit fit = TWordFit::Bands);
 bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
                const QString& folder, TExportProgress* progress = nullptr, const TTitleBlock& block = {},
                const TPdfLook& look = {});

@@ -98,6 +98,62 @@ TEST_F(WallReports, PairingsFollowTheTablesAndTheByeComesLastWithoutOne)
     EXPECT_LT(text.indexOf("Васильев Виктор"), text.indexOf("Андреев Антон"));
 }
 
+// The rows of the first table of a .docx file: the texts of their cells, and how many tables
+// the document holds.
+std::vector<QStringList> WordRows(const QString& path, int* tables)
+{
+    const QString xml = QString::fromUtf8(PackagePart(path, "word/document.xml"));
+    *tables = int(xml.count("<w:tbl>"));
+    std::vector<QStringList> rows;
+    const QRegularExpression text("<w:t(?: [^>]*)?>([^<]*)</w:t>");
+    for (const QString& row : xml.split("<w:tr>").mid(1)) {
+        QStringList cells;
+        for (const QString& cell : row.split("<w:tc>").mid(1)) {
+            QString joined;
+            for (const auto& m : text.globalMatch(cell))
+                joined += m.captured(1);
+            cells.append(joined);
+        }
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+TEST_F(WallReports, WordPairingsKeepEachPairOnOneRowWhateverTheNames)
+{
+    // Names whose longest words alone take more than half the page.
+    TStandingsTournament event(2);
+    const QString oConnor = "О'Коннор-Фитцджеральд-Макмагон-Кэвана Шеймус-Патрик";
+    const QString anna = "Константинопольская-Переславская-Залесская Анна-Мария";
+    TBrik* a = event.Add(oConnor, 1600);
+    TBrik* b = event.Add(anna, 1500);
+    TBrik* c = event.Add("Васильев Виктор", 1400);
+    TBrik* d = event.Add("Григорьев Глеб", 1300);
+    event.Start();
+    event.Game(1, a, c, TStandingsTournament::Win40)->TableNum = 1;
+    event.Game(1, b, d, TStandingsTournament::Draw33)->TableNum = 2;
+    event.Close(1);
+    TPair* top = event.Game(2, a, b, -1);
+    top->TableNum = 1;
+    top->Points1 = 1;
+    top->Points2 = 0.5;
+    event.Game(2, c, d, -1)->TableNum = 2;
+    event.Turnir.SelectTab(1);
+    const TReportTable table = PairingsTable(event.Turnir, 2);
+    ASSERT_EQ(table.Rows.size(), 2u);
+
+    ASSERT_TRUE(PairingsReport(event.Turnir, Target(rmWord)));
+    int tables = 0;
+    const std::vector<QStringList> rows = WordRows(Path("Пары тура 2.docx"), &tables);
+    EXPECT_EQ(tables, 1);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], table.Captions);
+    // Each player's points stand beside his own name.
+    EXPECT_EQ(rows[1], table.Rows[0]);
+    EXPECT_EQ(rows[2], table.Rows[1]);
+    EXPECT_NE(table.Rows[0][2], table.Rows[0][5]);
+}
+
 TEST_F(WallReports, WherePlaysListsEveryoneAlphabetically)
 {
     const std::vector<QStringList> expected = {{"Иванов Иван", "1", "Орлов Олег"},
