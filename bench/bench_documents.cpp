@@ -1,6 +1,7 @@
 // The report documents of a 500-player tournament after 11 rounds: the cross table printed from
 // its preview window as PDF (501 rows of 502 cells), the place-ordered cross table (500 rows of
-// 19 cells, A4 landscape), and the score cards of the last round.
+// 19 cells, A4 landscape), and the score cards of the last round. And the memory the cross table
+// of 1,000 players takes, as the demo of that size prints it.
 #include "model/dialogservice.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
@@ -11,7 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -26,6 +29,49 @@ TTurnir& PlayedTournament()
     (void)played;
     return turnir;
 }
+
+// The process's peak resident memory in MB, from the kernel's own count.
+double PeakMegabytes()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const auto match =
+        QRegularExpression(R"(VmHWM:\s+(\d+) kB)").match(QString::fromLatin1(status.readAll()));
+    return match.hasMatch() ? match.captured(1).toDouble() / 1024 : -1;
+}
+
+// Sets the peak back to what the process holds now, so that it measures what follows.
+void ResetPeak()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+void BM_CrossTablePdfOf1000PlayersPeakMemory(benchmark::State& state)
+{
+    static TTurnir turnir;
+    static const bool played = [] {
+        std::mt19937 random(1);
+        return SetUpDemo(turnir, {1000, 7, 1, QString(), 0}) && PlayDemo(turnir, random);
+    }();
+    if (!played)
+        state.SkipWithError("the tournament was not played");
+    QTemporaryDir dir;
+    TSilentDialogs dialogs;
+    double peak = 0;
+    for (auto _ : state) {
+        ResetPeak();
+        const std::unique_ptr<TListView> list = ReportList(CrossTable(turnir));
+        if (!PreviewPdfReport(CrossTableTitle(), *list, dialogs, QDir(dir.path()).filePath("print.pdf")))
+            state.SkipWithError("the cross table was not written");
+        peak = std::max(peak, PeakMegabytes());
+    }
+    // The bar: < 300 MB for the whole process, the tournament included.
+    state.counters["peak_MB"] = peak;
+}
+BENCHMARK(BM_CrossTablePdfOf1000PlayersPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_CrossTablePdfOf500Players(benchmark::State& state)
 {

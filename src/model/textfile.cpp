@@ -181,6 +181,12 @@ void RemoveSaveLeftovers(const QString& fileName)
 
 bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
 {
+    return WriteFileAtomically(fileName,
+                               [&bytes](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write)
+{
     RemoveSaveLeftovers(fileName);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
@@ -188,7 +194,7 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes)
     // A write that the disk cut short can surface only when the buffer is flushed, and
     // commit would still rename the cut file over the target: flush and check first. Commit
     // syncs too, but ignores a failure, after which the renamed file may hold nothing.
-    if (file.write(bytes) != bytes.size() || !file.flush() || DataSync(int(file.handle())) != 0) {
+    if (!write(file) || !file.flush() || DataSync(int(file.handle())) != 0) {
         file.cancelWriting();
         return false;
     }

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
+
+class QIODevice;
 
 // Byte-order marks (UTF-8, UTF-16) are honoured; without one the bytes are Windows-1251.
 QString DecodeText(const QByteArray& bytes);
@@ -31,6 +34,9 @@ TFileStamp ReadStamp(const QString& fileName);
 // target only when all of that succeeded. Leftovers of earlier saves of the target that were
 // cut off go first.
 bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
+// The same for a file too large to hold in memory: write puts its bytes into the temporary
+// file, and false from it keeps the old file.
+bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
 // Removes the temporary files that cut-off saves of fileName left beside it: Qt's
 // "<name>.XXXXXX" and the HTML pages' "<name>.tmp~", once older than SaveLeftoverAge seconds.
 void RemoveSaveLeftovers(const QString& fileName);

@@ -29,61 +29,165 @@ QByteArray AuthorMetadata()
         .toUtf8();
 }
 
-// Qt's writer gives the information dictionary no author: the entry is added to the written
-// file, and every cross-reference offset behind it moves on by the bytes added.
-QByteArray WithAuthor(const QByteArray& pdf)
+// Copies bytes [from, to) of in to out.
+bool CopyRange(QIODevice& in, qint64 from, qint64 to, QIODevice& out)
 {
-    const QRegularExpression infoRef(QStringLiteral("/Info (\\d+) 0 R"));
-    const QRegularExpressionMatch ref = infoRef.match(QString::fromLatin1(pdf.right(400)));
-    const qsizetype xref = pdf.lastIndexOf("\nxref\n");
-    if (!ref.hasMatch() || xref < 0)
-        return pdf;
-    const QByteArray object = "\n" + ref.captured(1).toLatin1() + " 0 obj\n<<";
-    const qsizetype at = pdf.indexOf(object);
-    if (at < 0 || at > xref)
-        return pdf;
-    const qsizetype insertAt = at + object.size();
+    if (!in.seek(from))
+        return false;
+    constexpr qint64 Chunk = 1 << 20;
+    for (qint64 at = from; at < to;) {
+        const QByteArray bytes = in.read(std::min(Chunk, to - at));
+        if (bytes.isEmpty() || out.write(bytes) != bytes.size())
+            return false;
+        at += bytes.size();
+    }
+    return true;
+}
+
+// Qt's writer gives the information dictionary no author: the entry is added while the written
+// file is copied, and every cross-reference offset behind it moves on by the bytes added. The
+// file is copied piece by piece, as a document of thousands of pages does not fit in memory.
+bool CopyWithAuthor(QIODevice& pdf, QIODevice& out)
+{
+    const qint64 size = pdf.size();
+    const auto unchanged = [&] { return CopyRange(pdf, 0, size, out); };
+    // The file ends with "startxref", the offset of the cross-reference table, and "%%EOF".
+    pdf.seek(std::max<qint64>(0, size - 64));
+    const QRegularExpressionMatch start =
+        QRegularExpression(QStringLiteral("startxref\\s+(\\d+)")).match(QString::fromLatin1(pdf.read(64)));
+    const qint64 xref = start.hasMatch() ? start.captured(1).toLongLong() : -1;
+    if (xref <= 0 || xref >= size || !pdf.seek(xref))
+        return unchanged();
+    // The table and the trailer: a few bytes an object.
+    QList<QByteArray> lines = pdf.read(size - xref).split('\n');
+    const QRegularExpressionMatch ref =
+        QRegularExpression(QStringLiteral("/Info (\\d+) 0 R")).match(QString::fromLatin1(lines.join('\n')));
+    if (lines.isEmpty() || lines.first() != "xref" || !ref.hasMatch())
+        return unchanged();
+    // The information object's offset: its entry in the table, whose lines are subsections
+    // ("first count") and entries of 20 bytes whose first ten digits are the offset.
+    const qint64 info = ref.captured(1).toLongLong();
+    const auto isEntry = [](const QByteArray& line) {
+        return line.size() >= 18 && line.at(10) == ' ' && line.at(17) == 'n';
+    };
+    qint64 object = -1, at = -1;
+    for (qsizetype i = 1; i < lines.size() && !lines[i].startsWith("trailer"); ++i) {
+        if (isEntry(lines[i])) {
+            if (object == info)
+                at = lines[i].left(10).toLongLong();
+            ++object;
+        } else if (const QList<QByteArray> numbers = lines[i].trimmed().split(' '); numbers.size() == 2) {
+            object = numbers[0].toLongLong();
+        } else if (lines[i].size() >= 18) {
+            ++object; // a free entry
+        }
+    }
+    const QByteArray opening = QByteArray::number(info) + " 0 obj\n<<";
+    if (at <= 0 || at >= xref || !pdf.seek(at) || pdf.read(opening.size()) != opening)
+        return unchanged();
+    const qint64 insertAt = at + opening.size();
     const QByteArray author = "\n/Author (" + Producer.toLatin1() + ")";
-    QByteArray out = pdf.left(insertAt) + author + pdf.mid(insertAt, xref + 1 - insertAt);
-    // The table: "xref", a subsection line, then entries of 20 bytes whose first ten digits
-    // are the offset.
-    QList<QByteArray> lines = pdf.mid(xref + 1).split('\n');
-    bool inTable = false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
         QByteArray& line = lines[i];
         if (line.startsWith("trailer"))
-            inTable = false;
-        if (inTable && line.size() >= 18 && line.at(10) == ' ' && line.at(17) == 'n') {
+            break;
+        if (isEntry(line)) {
             const qint64 offset = line.left(10).toLongLong();
             if (offset > insertAt)
                 line.replace(0, 10, QByteArray::number(offset + author.size()).rightJustified(10, '0'));
         }
-        if (line == "xref")
-            inTable = true;
-        if (i > 0 && lines[i - 1] == "startxref")
-            line = QByteArray::number(line.toLongLong() + author.size());
     }
-    return out + lines.join('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        if (lines[i - 1] == "startxref")
+            lines[i] = QByteArray::number(lines[i].toLongLong() + author.size());
+    const QByteArray table = lines.join('\n');
+    return CopyRange(pdf, 0, insertAt, out) && out.write(author) == author.size() &&
+           CopyRange(pdf, insertAt, xref, out) && out.write(table) == table.size();
 }
 
 } // namespace
 
-TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points)
+namespace {
+
+// A text that fits leaves this many pixels of its cell free: one before it, the rest before
+// the cell's right line, so that it never touches the text of the cell beside it.
+constexpr int CellPadding = 4;
+
+bool HasLetter(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+bool IsBlank(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
+}
+
+// Widens the columns narrower than they need, taking the room from the columns with room to
+// spare in proportion to what they spare. When the room is short, the columns that lack least
+// are served first, in equal shares: a heading keeps its word and a long name is cut rather
+// than every column. The widths never add up to more than before, so a row still fits its line.
+void ShareOutRoom(std::vector<int>& widths, const std::vector<int>& needs)
+{
+    qint64 wanted = 0, spare = 0;
+    std::vector<size_t> lacking;
+    for (size_t k = 0; k < widths.size(); ++k) {
+        wanted += std::max(0, needs[k] - widths[k]);
+        spare += std::max(0, widths[k] - needs[k]);
+        if (needs[k] > widths[k])
+            lacking.push_back(k);
+    }
+    if (wanted <= 0 || spare <= 0)
+        return;
+    const qint64 given = std::min(wanted, spare);
+    for (size_t k = 0; k < widths.size(); ++k)
+        if (widths[k] > needs[k])
+            widths[k] -= int(((widths[k] - needs[k]) * given + spare - 1) / spare);
+    std::stable_sort(lacking.begin(), lacking.end(),
+                     [&](size_t a, size_t b) { return needs[a] - widths[a] < needs[b] - widths[b]; });
+    qint64 left = given;
+    for (size_t i = 0; i < lacking.size(); ++i) {
+        const size_t k = lacking[i];
+        const qint64 share = std::min<qint64>(needs[k] - widths[k], left / qint64(lacking.size() - i));
+        widths[k] += int(share);
+        left -= share;
+    }
+}
+
+} // namespace
+
+TCellMaker::TCellMaker(double points) : FFont(SurfaceFont(points)), FMetrics(FFont) {}
+
+int TCellMaker::Needs(const QString& text) const
+{
+    return IsBlank(text) ? 0 : FMetrics.horizontalAdvance(text) + CellPadding;
+}
+
+TBitmap TCellMaker::Cell(const QString& source, int width, bool topEdge, bool leftEdge) const
 {
     const bool hidden = width <= 1;
     width = std::max(width, 1);
-    const QFont font = SurfaceFont(points);
-    const QFontMetrics metrics(font);
-    // The text is laid on a scratch as wide as it needs and the scratch squeezed into the
-    // cell; the edges are drawn on the cell itself, so they stay one pixel wide.
-    const int scratchWidth = std::max(metrics.horizontalAdvance(text) + 2, width);
-    const double squeeze = double(width) / scratchWidth;
-    const int baseline = 1 + metrics.ascent();
+    QString text = source;
     // Most cells of a cross table are blank: they draw their lines only.
-    const bool blank = hidden || text.trimmed().isEmpty();
+    const bool blank = hidden || IsBlank(text);
+    const int room = width - CellPadding;
+    int textWidth = blank ? 0 : FMetrics.horizontalAdvance(text);
+    if (!blank && textWidth > room && HasLetter(text)) {
+        const QString cut = FMetrics.elidedText(text, Qt::ElideRight, room);
+        if (cut.size() > 1) {
+            text = cut;
+            textWidth = FMetrics.horizontalAdvance(text);
+        }
+    }
+    // What still does not fit is laid on a scratch as wide as it needs and the scratch squeezed
+    // into the cell; the edges are drawn on the cell itself, so they stay one pixel wide.
+    const int scratchWidth = std::max(textWidth + 2, width);
+    const double squeeze = double(width) / scratchWidth;
+    const int baseline = 1 + FMetrics.ascent();
     // Only a squeezed text can reach past its cell (a glyph's overhang); a clip on every cell
     // would double the time of a large PDF.
     const bool clipped = squeeze < 1;
+    const QFont font = FFont;
     // The page is white already. A white box of its own would, once a viewer rounds it to
     // screen pixels, paint over the one-pixel line of the cell beside or above it.
     return TBitmap(width, CellHeight, [=](QPainter& painter) {
@@ -106,6 +210,11 @@ TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, 
     });
 }
 
+TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points)
+{
+    return TCellMaker(points).Cell(text, width, topEdge, leftEdge);
+}
+
 TPDFReport::TPDFReport(TBiList* BMPList)
 {
     if (!BMPList) {
@@ -113,8 +222,9 @@ TPDFReport::TPDFReport(TBiList* BMPList)
         BMPList = FOwnList.get();
     }
     BiList = BMPList;
-    FBuffer.open(QIODevice::WriteOnly);
-    FWriter = std::make_unique<QPdfWriter>(&FBuffer);
+    // A failure to open shows when the layout cannot draw and the save has nothing to write.
+    FOutput.open();
+    FWriter = std::make_unique<QPdfWriter>(&FOutput);
     // The page's device pixels are the screen's, where every text was measured.
     FWriter->setResolution(96);
     FWriter->setCreator(Producer);
@@ -131,7 +241,7 @@ TPDFReport::~TPDFReport()
 
 void TPDFReport::Enqueue(const QString& text, std::unique_ptr<TBitmapItem> item)
 {
-    BiList->push_back(TBiEntry{text, std::move(item)});
+    BiList->push_back(TBiEntry{text, std::move(item), nullptr});
 }
 
 void TPDFReport::CreateBMP(const TBitmap& BMP)
@@ -201,23 +311,34 @@ void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
     // A hidden column is still drawn 1 pixel wide; that pixel comes out of the others' share,
     // so that a row never passes the box and wraps into a blank line.
     const int share = PageWidth - PageLeft - hidden;
-    const auto cellWidth = [&](int k) {
-        return total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0;
-    };
-    const auto cell = [&](const QString& text, int k, bool top, TCellRole role) {
-        CreateBMP(CellBitmap(text, cellWidth(k), top, k == 0, CellPoints));
-        BiList->back().Item->Role = role;
-    };
-    for (int k = 0; k < lv.ColumnCount(); ++k)
-        cell(lv.ColumnCaption(k), k, true, TCellRole::Heading);
-    NewLine();
-    for (int r = 0; r < lv.RowCount(); ++r) {
-        const bool first = r == 0;
-        cell(Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0), 0, first, TCellRole::Body);
-        for (int k = 1; k < lv.ColumnCount(); ++k)
-            cell(lv.RowText(r, k), k, first, TCellRole::Body);
-        NewLine();
+    auto table = std::make_unique<TQueuedTable>();
+    table->Points = CellPoints;
+    for (int k = 0; k < lv.ColumnCount(); ++k) {
+        table->Widths.push_back(total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0);
+        table->Captions.append(lv.ColumnCaption(k));
     }
+    table->Rows.reserve(size_t(lv.RowCount()));
+    for (int r = 0; r < lv.RowCount(); ++r) {
+        QStringList texts{Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0)};
+        for (int k = 1; k < lv.ColumnCount(); ++k)
+            texts.append(lv.RowText(r, k));
+        table->Rows.push_back(texts);
+    }
+    // A column too narrow for its texts takes room from those with room to spare, so that a
+    // name is cut only when the page has no room for it. A hidden column stays hidden.
+    const TCellMaker maker(CellPoints);
+    std::vector<int> needs(table->Widths.size(), 0);
+    for (size_t k = 0; k < needs.size(); ++k) {
+        if (table->Widths[k] <= 1) {
+            needs[k] = table->Widths[k];
+            continue;
+        }
+        needs[k] = maker.Needs(table->Captions.value(int(k)));
+        for (const QStringList& texts : table->Rows)
+            needs[k] = std::max(needs[k], maker.Needs(texts.value(int(k))));
+    }
+    ShareOutRoom(table->Widths, needs);
+    BiList->push_back(TBiEntry{QStringLiteral("Table"), nullptr, std::move(table)});
     MultiBMP = false;
 }
 
@@ -272,10 +393,6 @@ void TPDFReport::FitWidthToPage()
 
 void TPDFReport::StartPage()
 {
-    if (FPageCount >= MaxPages) {
-        FStop = true;
-        return;
-    }
     TempX = PageLeft;
     TempY = PageTop;
     if (!FCounting) {
@@ -331,26 +448,15 @@ bool TPDFReport::WriterPrint(bool counting)
     for (; placed < BiList->size() && !FStop; ++placed) {
         TBiEntry& entry = (*BiList)[placed];
         const QString& t = entry.Text;
-        if (t == QLatin1String("Bitmap") && entry.Item) {
-            // Consecutive heading cells make the heading of the table that follows; any other
-            // bitmap than a body cell ends the table.
-            const TCellRole role = entry.Item->Role;
-            if (role == TCellRole::Heading) {
-                const bool previousWasHeading = placed > 0 && (*BiList)[placed - 1].Item &&
-                                                (*BiList)[placed - 1].Item->Role == TCellRole::Heading;
-                if (!previousWasHeading)
-                    FHeading.clear();
-                FHeading.push_back(entry.Item->bmp);
-            } else if (role == TCellRole::None) {
-                FHeading.clear();
-            }
-            PlaceBitmap(*entry.Item);
+        if (entry.Table) {
+            PlaceTable(*entry.Table);
+        } else if (t == QLatin1String("Bitmap") && entry.Item) {
+            PlaceBitmap(entry.Item->bmp, entry.Item->AlignText, entry.Item->MultiBMP);
         } else if (t == QLatin1String("NewPage")) {
             if (TempY != PageTop)
                 StartPage();
         } else if (t == QLatin1String("NewLine")) {
-            TempX = PageLeft;
-            TempY = std::min(TempY + FLastHeight, PageHeight);
+            NextLine();
         } else if (t == QLatin1String("EmptyLine")) {
             TempY += PageHeight / 40;
             TempX = PageLeft;
@@ -363,8 +469,7 @@ bool TPDFReport::WriterPrint(bool counting)
         } else if (entry.Item) {
             PlaceText(t, *entry.Item);
         }
-        if (TempY > PageHeight && !FStop)
-            StartPage();
+        StartPageWhenFull();
         if (FStop)
             break;
     }
@@ -377,10 +482,49 @@ bool TPDFReport::WriterPrint(bool counting)
     return !FStop;
 }
 
-void TPDFReport::PlaceBitmap(const TBitmapItem& item)
+void TPDFReport::NextLine()
 {
-    const int w = item.bmp.Width();
-    const int h = item.bmp.Height();
+    TempX = PageLeft;
+    TempY = std::min(TempY + FLastHeight, PageHeight);
+}
+
+void TPDFReport::StartPageWhenFull()
+{
+    if (TempY > PageHeight && !FStop)
+        StartPage();
+}
+
+void TPDFReport::PlaceTable(const TQueuedTable& table)
+{
+    const TCellMaker maker(table.Points);
+    // Counting needs the cells' sizes only: a cell is as wide as its column, whatever its text.
+    const auto cell = [&](const QString& text, size_t k, bool top) {
+        return FCounting ? TBitmap(std::max(table.Widths[k], 1), CellHeight, nullptr)
+                         : maker.Cell(text, table.Widths[k], top, k == 0);
+    };
+    FHeading.clear();
+    for (size_t k = 0; k < table.Widths.size() && !FStop; ++k) {
+        FHeading.push_back(cell(table.Captions.value(int(k)), k, true));
+        PlaceBitmap(FHeading.back(), AlignText, true);
+        StartPageWhenFull();
+    }
+    NextLine();
+    StartPageWhenFull();
+    for (size_t r = 0; r < table.Rows.size() && !FStop; ++r) {
+        for (size_t k = 0; k < table.Widths.size() && !FStop; ++k) {
+            PlaceBitmap(cell(table.Rows[r].value(int(k)), k, r == 0), AlignText, true, true);
+            StartPageWhenFull();
+        }
+        NextLine();
+        StartPageWhenFull();
+    }
+    FHeading.clear();
+}
+
+void TPDFReport::PlaceBitmap(const TBitmap& bmp, TPDFAlign align, bool multi, bool bodyCell)
+{
+    const int w = bmp.Width();
+    const int h = bmp.Height();
     double scale = PageWidth > 0 ? double(w) / PageWidth : 1.0;
     if (scale < 1)
         scale = 1;
@@ -393,7 +537,7 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
         bottom = bottom - top + PageTop;
         top = PageTop;
     };
-    if (item.MultiBMP) {
+    if (multi) {
         right = right - left + TempX;
         left = TempX;
         TempX = right;
@@ -404,7 +548,7 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
         if (bottom > PageHeight) {
             moveToNewPage();
             // A table's body row on a new page comes under its heading again.
-            if (item.Role == TCellRole::Body && !FHeading.empty() && !FStop) {
+            if (bodyCell && !FHeading.empty() && !FStop) {
                 const int heading = PlaceHeading();
                 top += heading;
                 bottom += heading;
@@ -415,16 +559,16 @@ void TPDFReport::PlaceBitmap(const TBitmapItem& item)
         FLastHeight = bottom - top;
     } else {
         const int width = right - left;
-        const int shift = item.AlignText == pdfCenter  ? (PageWidth - width) / 2
-                          : item.AlignText == pdfRight ? PageWidth - width
-                                                       : 0;
+        const int shift = align == pdfCenter  ? (PageWidth - width) / 2
+                          : align == pdfRight ? PageWidth - width
+                                              : 0;
         left += shift;
         right += shift;
         if (bottom > PageHeight && top > PageTop)
             moveToNewPage();
         TempY = bottom;
     }
-    if (!FStop && !FCounting && !InsertBMP(item.bmp, QRect(left, top, right - left, bottom - top)))
+    if (!FStop && !FCounting && !InsertBMP(bmp, QRect(left, top, right - left, bottom - top)))
         FStop = true;
 }
 
@@ -454,9 +598,11 @@ bool TPDFReport::InsertBMP(const TBitmap& BMP, const QRect& ARect)
 bool TPDFReport::SaveToFile(const QString& fileName)
 {
     // A document that was never laid out still gets its one empty page.
-    if (!FPainter.isActive() && FBuffer.size() == 0)
+    if (!FPainter.isActive() && FOutput.size() == 0)
         FPainter.begin(FWriter.get());
     if (FPainter.isActive())
         FPainter.end();
-    return FBuffer.size() > 0 && WriteFileAtomically(fileName, WithAuthor(FBuffer.data()));
+    if (!FOutput.flush() || FOutput.size() == 0)
+        return false;
+    return WriteFileAtomically(fileName, [this](QIODevice& out) { return CopyWithAuthor(FOutput, out); });
 }

@@ -3,12 +3,14 @@
 // onto A4 pages. Coordinates are surface pixels, y growing downward.
 #include "bitmap.h"
 
-#include <QBuffer>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryFile>
 #include <deque>
 #include <memory>
 #include <vector>
@@ -16,10 +18,6 @@
 class TListView;
 
 enum TPDFAlign { pdfLeft = 0, pdfCenter = 1, pdfRight = 2 };
-
-// What a bitmap is to a table: a heading cell is drawn again at the top of every page the
-// table's body continues on.
-enum class TCellRole { None, Heading, Body };
 
 // One queued item: a text's font, or a bitmap with its placement.
 class TBitmapItem
@@ -29,23 +27,48 @@ public:
     TBitmap bmp;
     TPDFAlign AlignText = pdfLeft;
     bool MultiBMP = false;
-    TCellRole Role = TCellRole::None;
+};
+
+// A table queued whole. Its cells are made when the layout comes to them and dropped once
+// drawn, so a table of a million cells never lives in memory as bitmaps.
+struct TQueuedTable
+{
+    std::vector<int> Widths;       // of the cells, one per column
+    QStringList Captions;          // the heading row, repeated on every page the body continues on
+    std::vector<QStringList> Rows; // the texts of every column
+    double Points = 9;
 };
 
 struct TBiEntry
 {
     QString Text;
     std::unique_ptr<TBitmapItem> Item;
+    std::unique_ptr<TQueuedTable> Table;
 };
 using TBiList = std::deque<TBiEntry>;
 
 // Every table row is this many surface pixels high.
 constexpr int CellHeight = 18;
 
-// A table cell: width × 18 pixels, a box with the wanted edges, the text 1 pixel
-// from the left; a text wider than the cell is squeezed into it and clipped to the cell. A cell
-// of a hidden column (one pixel or less) draws no text: squeezed into one pixel it could only
-// be glued onto its neighbour's.
+// Table cells at one size: the font is measured once for all of them.
+class TCellMaker
+{
+public:
+    explicit TCellMaker(double points);
+    // A cell: width × 18 pixels, a box with the wanted edges, the text 1 pixel from the left and
+    // clear of the right edge. A text too wide for the cell is cut with "…" inside it; a number
+    // (a text without letters) is squeezed instead, as a cut number would read as another one,
+    // and so is a text of which the cut would keep nothing. A cell of a hidden column (one pixel
+    // or less) draws no text: squeezed into one pixel it could only be glued onto its
+    // neighbour's.
+    TBitmap Cell(const QString& text, int width, bool topEdge, bool leftEdge) const;
+    // The width of a cell that shows text whole; 0 for a blank text.
+    int Needs(const QString& text) const;
+
+private:
+    QFont FFont;
+    QFontMetrics FMetrics;
+};
 TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points = 9);
 
 class TPDFReport
@@ -73,8 +96,8 @@ public:
     // A landscape A4 page instead of a portrait one.
     void SetLandscape();
 
-    // Lays the whole queue out into pages; false when it stopped early (the page limit, or
-    // a bitmap that could not be drawn). What was placed stays in the document.
+    // Lays the whole queue out into pages, each written out once it is full; false when it
+    // stopped early, at a bitmap that could not be drawn. What was placed stays in the document.
     bool Execute();
     // Draws BMP stretched into ARect on the current page.
     virtual bool InsertBMP(const TBitmap& BMP, const QRect& ARect);
@@ -91,7 +114,6 @@ public:
     // Pages started by the last layout.
     int PageCount() const { return FPageCount; }
 
-    static constexpr int MaxPages = 100;
     // The tallest layout box: the engine's own default height.
     static constexpr int MostPageHeight = 1950;
     // The surface pixels under the layout box that hold "Стр. N из M".
@@ -119,7 +141,12 @@ private:
     // The heading cells of the table being laid out, drawn at the top of a continuation page.
     int PlaceHeading();
     void Enqueue(const QString& text, std::unique_ptr<TBitmapItem> item = nullptr);
-    void PlaceBitmap(const TBitmapItem& item);
+    void PlaceTable(const TQueuedTable& table);
+    void NextLine();
+    // A bitmap that ends a table's row may have filled the page: the next starts a new one.
+    void StartPageWhenFull();
+    // bodyCell: a cell of a table's body, under the repeated heading on a new page.
+    void PlaceBitmap(const TBitmap& bmp, TPDFAlign align, bool multi, bool bodyCell = false);
     void PlaceText(const QString& text, const TBitmapItem& item);
     // Surface pixels to the page's device pixels.
     QTransform PageTransform() const;
@@ -134,7 +161,8 @@ private:
     bool FStop = false;
     bool FCounting = false;
     std::vector<TBitmap> FHeading;
-    QBuffer FBuffer;
+    // The pages go to this file as they are finished, not into memory.
+    QTemporaryFile FOutput;
     std::unique_ptr<QPdfWriter> FWriter;
     QPainter FPainter;
 };

@@ -80,7 +80,7 @@ TEST(PdfLayout, ColumnOfWidthZeroIsOnePixelWide)
     }
 }
 
-TEST(PdfLayout, CellKeepsItsWidthAndSqueezesAWideText)
+TEST(PdfLayout, CellKeepsItsWidthWhateverItsText)
 {
     const QString longText = QString("Очень длинное имя игрока ").repeated(5);
     struct TCase
@@ -158,21 +158,20 @@ TEST(PdfLayout, CommandWordsAreRecognisedBeforeTexts)
     EXPECT_GT(report.Placed[2].Rect.top(), 10 + 1950 / 40 + 5);
 }
 
-TEST(PdfLayout, NeverMoreThanAHundredPages)
+TEST(PdfLayout, KeepsEveryPagePastAHundred)
 {
     QTemporaryDir dir;
     TRecordingReport report;
     for (int i = 0; i < 150; ++i)
         report.CreateBMP(BlankBitmap(100, 1000));
-    EXPECT_FALSE(report.Execute());
-    EXPECT_EQ(report.PageCount(), 100);
-    EXPECT_EQ(report.Placed.size(), 100u);
-    EXPECT_EQ(report.Placed.back().Page, 100);
-    // The bitmap that found no page is still queued.
-    EXPECT_EQ(report.Queue().size(), 50u);
+    EXPECT_TRUE(report.Execute());
+    EXPECT_EQ(report.PageCount(), 150);
+    EXPECT_EQ(report.Placed.size(), 150u);
+    EXPECT_EQ(report.Placed.back().Page, 150);
+    EXPECT_TRUE(report.Queue().empty());
     const QString path = dir.filePath("long.pdf");
     ASSERT_TRUE(report.SaveToFile(path));
-    EXPECT_EQ(PdfPages(path), 100);
+    EXPECT_EQ(PdfPages(path), 150);
 }
 
 TEST(PdfLayout, NarrowBoxFitsItsHeightToTheA4Page)
@@ -208,7 +207,7 @@ TEST(PdfLayout, DocumentKeepsRealTextAndEmbedsItsFonts)
     EXPECT_EQ(PdfPages(path), 1);
     EXPECT_TRUE(PdfFontsEmbedded(path));
     const QString text = PdfText(path);
-    // The city is squeezed into its cell, not cut.
+    // The city takes the room the other columns spare.
     for (const char* expected : {"Список игроков", "Иванов Иван", "Щукина Ёлка", "Тверь",
                                  "Петропавловск-Камчатский", "Главный судья"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();

@@ -74,7 +74,7 @@ TEST_F(ReportCommands, StandingsOfTheSelectedTabInBothFormats)
                                              Path("Положение игроков после тура 2.docx")}));
     const QString text = PdfText(Path("Положение игроков после тура 2.pdf"));
     EXPECT_TRUE(text.contains("Положение игроков после тура 2"));
-    EXPECT_TRUE(text.contains("Петрова Анна"));
+    EXPECT_TRUE(text.contains("Петрова Анна")) << qPrintable(text);
     const QString xml =
         QString::fromUtf8(PackagePart(Path("Положение игроков после тура 2.docx"), "word/document.xml"));
     EXPECT_TRUE(xml.contains("Сидоров Пётр"));

@@ -65,6 +65,42 @@ TEST_F(ReportDocuments, LongListContinuesOnFurtherPages)
         EXPECT_TRUE(text.contains(QRegularExpression(QString("Участник %1(?!\\d)").arg(i)))) << i;
 }
 
+TEST_F(ReportDocuments, DocumentOfMoreThanAHundredPagesKeepsEveryRow)
+{
+    std::vector<QStringList> rows;
+    for (int i = 1; i <= 1100; ++i)
+        rows.push_back({QString::number(i), QString("Участник %1").arg(i)});
+    const auto lv = MakeTable({"№", "ФИО"}, {40, 250}, rows);
+    TPdfLook look;
+    look.RowsPerPage = 10;
+    ASSERT_TRUE(
+        PdfReport("Положение игроков после тура 9", *lv, 700, Dialogs, Dir.path(), nullptr, {}, look));
+    const QString path = Path("Положение игроков после тура 9.pdf");
+    const int pages = PdfPages(path);
+    EXPECT_GT(pages, 100);
+    const QString text = PdfText(path);
+    int shown = 0;
+    for (int i = 1; i <= 1100; ++i)
+        shown += text.contains(QRegularExpression(QString("Участник %1(?!\\d)").arg(i))) ? 1 : 0;
+    EXPECT_EQ(shown, 1100);
+    EXPECT_TRUE(PdfPageText(path, pages).contains(QString("Стр. %1 из %1").arg(pages)));
+}
+
+TEST_F(ReportDocuments, NameTooLongForItsCellIsCutInsideItAndANumberIsNot)
+{
+    // Wider than the page: the other columns' spare room cannot make it fit.
+    const QString name = QString("О'Коннор Шеймус Патрик ").repeated(8).trimmed();
+    // The points' cell is narrower than "5,5" and gets next to none of that room: a cut number
+    // would read as another number.
+    const auto lv = MakeTable({"№", "ФИО", "Очки"}, {40, 100, 4}, {{"1", name, "5,5"}, {"2", "Ли Ан", "4"}});
+    ASSERT_TRUE(PdfReport("Положение игроков после тура 5", *lv, 700, Dialogs, Dir.path()));
+    const QString text = PdfText(Path("Положение игроков после тура 5.pdf"));
+    EXPECT_FALSE(text.contains(name)) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("1\\s+О'Коннор Шеймус[^\\n]*…\\s+5,5\\s*\\n")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("2\\s+Ли Ан\\s+4\\s*\\n"))) << qPrintable(text);
+}
+
 TEST_F(ReportDocuments, ExistingFileIsReplacedOnlyWhenTheUserAgrees)
 {
     struct TCase
