@@ -279,7 +279,7 @@ bool PdfProtocols(const std::vector<const TPair*>& pairs, int round, const TProt
     report.MultiBMP = true;
     for (const TPair* pair : pairs)
         report.CreateBMP(DrawCard(*pair, params));
-    // Cards beyond the page limit are dropped; the pages placed are kept.
+    // A layout stopped at a card that could not be drawn still keeps the pages it placed.
     report.Execute();
     return SavePdfDocument(report, path, dialogs);
 }

@@ -340,7 +340,7 @@ bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialog
     report.InsertTextAsBMP(title, 10);
     report.EmptyHalfLine();
     report.CreateTable(lv, look.Numbering);
-    // A layout stopped at the page limit still keeps the pages it placed.
+    // A layout stopped at a bitmap that could not be drawn still keeps the pages it placed.
     report.Execute();
     return SavePdfDocument(report, path, dialogs);
 }
