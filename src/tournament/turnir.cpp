@@ -152,6 +152,15 @@ void TTurnir::SelectTab(int index)
     emit TourChanged();
 }
 
+int TTurnir::CurrentRoundTab() const
+{
+    // Before the start only a tournament without a round count has a tab, "Final".
+    if (FCurrentTour == 0)
+        return int(FTabs.size()) - 1;
+    const bool closed = !FStandings.Group(FCurrentTour).empty();
+    return std::min(closed ? FCurrentTour : FCurrentTour - 1, int(FTabs.size()) - 1);
+}
+
 void TTurnir::SetNotFinishedOnly(bool on)
 {
     FNotFinishedOnly = on;
@@ -530,11 +539,12 @@ void TTurnir::FinishLoading(QStringList damage)
     PlayersOK();
     FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
     SetCurrentTour(CurTour.Value);
-    // Records stored without a place get theirs, round by round; then the last tab shows.
+    // Records stored without a place get theirs, round by round; then the round in play shows:
+    // the last tab would be an empty "Final" while the last round is still open.
     for (const TPlayer* player : TRecords<TPlayer>(FStandings))
         if (player->Ranking == 0)
             FStandingsOps.SortAndNumerate(player->Tour);
-    SelectTab(int(FTabs.size()) - 1);
+    SelectTab(CurrentRoundTab());
     FStandingsOps.SortAndNumerate();
     FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
     damage += FindInconsistencies(*this, FUnknownNumbers);

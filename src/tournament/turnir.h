@@ -98,6 +98,8 @@ public:
     int TabIndex() const override { return FTabIndex; }
     int PlannedTours() const override { return Setup.TourCount; }
     void SelectTab(int index);
+    // The tab of the round in play: the current round's, "Final" once the last round is closed.
+    int CurrentRoundTab() const;
     bool NotFinishedOnly() const { return FNotFinishedOnly; }
     void SetNotFinishedOnly(bool on);
 

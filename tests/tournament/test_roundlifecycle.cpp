@@ -169,6 +169,36 @@ TEST_F(RoundLifecycleTest, ClosingTheLastRoundShowsFinal)
     EXPECT_FALSE(Rounds().CanCloseTour());
 }
 
+// Opened again, a tournament shows the round in play, whichever round that is; "Final" only
+// once the last round is closed.
+TEST_F(RoundLifecycleTest, AnOpenedFileShowsTheRoundInPlay)
+{
+    QTemporaryDir dir;
+    const auto reopened = [&](const char* state, int tab, bool makePairs) {
+        const QString file = dir.filePath("t.sav");
+        ASSERT_TRUE(Turnir().SaveTurnir(file)) << state;
+        T loaded;
+        ASSERT_TRUE(loaded.Turnir.LoadTurnir(file)) << state;
+        EXPECT_EQ(loaded.Turnir.TabIndex(), tab) << state;
+        EXPECT_EQ(IdleRules(loaded.Turnir, {}).MakePairs, makePairs) << state;
+        EXPECT_EQ(loaded.Turnir.Standings().RowCount(), 4) << state;
+    };
+    Rounds().StartTurnir();
+    reopened("round 1 open", 0, true);
+    PlayRound(1, T::Win40, T::Win40);
+    reopened("round 2 open", 1, true);
+    PlayRound(2, T::Win40, T::Win40);
+    reopened("the last round open", 2, true);
+    Turnir().TourFinished.Value = 0; // as making the pairs does
+    S.Game(3, P[0], P[2], T::Win40);
+    TPair* open = S.Game(3, P[1], P[3], -1);
+    reopened("the last round paired", 2, false);
+    open->SetScore(T::Draw33);
+    Turnir().Pairs().RefreshAll();
+    ASSERT_TRUE(Rounds().CloseTour());
+    reopened("the last round closed", 3, false);
+}
+
 TEST_F(RoundLifecycleTest, ClosingSwitchesTheUnfinishedFilterOffAndRecordsEveryPair)
 {
     Rounds().StartTurnir();
