@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
@@ -109,41 +110,30 @@ bool TListModel::setData(const QModelIndex& index, const QVariant& value, int ro
 
 namespace {
 
-// Takes `pixels` from the widest columns, one at a time, never below their floor; returns
-// what could not be taken.
-int TakeFromWidest(std::vector<int>& widths, const std::vector<int>& floors, int pixels)
-{
-    while (pixels > 0) {
-        int widest = -1;
-        for (size_t c = 0; c < widths.size(); ++c)
-            if (widths[c] > floors[c] && (widest < 0 || widths[c] > widths[widest]))
-                widest = int(c);
-        if (widest < 0)
-            break;
-        --widths[widest];
-        --pixels;
-    }
-    return pixels;
-}
-
 // The width the widest text of a column needs, as its delegate draws it (check box, bold
-// face and margins included). The few longest texts by characters stand for the column, so
-// that a long list is not measured cell by cell.
+// face and margins included). Every text is measured in its face, and the few widest stand for
+// the column before the delegate: by characters, a short name of broad letters would lose to a
+// longer one of narrow letters.
 int ContentWidth(const QTreeView* view, const TListView* list, int column)
 {
     constexpr int candidates = 3;
-    std::vector<std::pair<int, int>> longest; // length, row
+    QFont boldFont = view->font();
+    boldFont.setBold(true);
+    const QFontMetrics plain = view->fontMetrics();
+    const QFontMetrics bold(boldFont, view);
+    std::vector<std::pair<int, int>> widest; // width, row
     for (int row = 0; row < list->RowCount() && row < view->model()->rowCount(); ++row) {
-        longest.emplace_back(int(list->RowText(row, column).size()), row);
-        std::sort(longest.begin(), longest.end(), std::greater<>());
-        if (longest.size() > candidates)
-            longest.pop_back();
+        const QFontMetrics& metrics = list->RowStyle(row, column).Bold ? bold : plain;
+        widest.emplace_back(metrics.horizontalAdvance(list->RowText(row, column)), row);
+        std::sort(widest.begin(), widest.end(), std::greater<>());
+        if (widest.size() > candidates)
+            widest.pop_back();
     }
     QStyleOptionViewItem option;
     option.initFrom(view);
     option.widget = view;
     int width = 0;
-    for (const auto& [length, row] : longest) {
+    for (const auto& [advance, row] : widest) {
         const QModelIndex index = view->model()->index(row, column);
         width = std::max(width, view->itemDelegateForIndex(index)->sizeHint(option, index).width());
     }
@@ -151,10 +141,10 @@ int ContentWidth(const QTreeView* view, const TListView* list, int column)
 }
 
 // The list's widths as the view shows them: every column but the names as wide as its widest
-// text and its caption; the names (the columns of the largest relative width) share the rest,
-// each whole while there is room and never narrower than its caption. Where even the captions
-// do not fit, the names keep their whole width and a scroll bar shows the rest. A column of
-// width 0 stays hidden.
+// text and its caption; the names (the columns of the largest relative width) whole as well,
+// sharing what room is left. Where the view is too narrow for that, a scroll bar shows the rest:
+// a name is never cut, wherever the splitter beside the list stands. A column of width 0 stays
+// hidden.
 std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
 {
     std::vector<int> widths(list->ColumnCount());
@@ -169,40 +159,20 @@ std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
     for (size_t c = 0; c < widths.size(); ++c)
         if (widths[c] > 0)
             heaviest = std::max(heaviest, weights[c]);
-    std::vector<int> names, captions(widths.size(), 0), fitted(widths.size(), 0);
-    int namesNeed = 0, namesFloor = 0;
+    std::vector<int> names, fitted(widths.size(), 0);
     for (size_t c = 0; c < widths.size(); ++c) {
         if (widths[c] <= 0)
             continue;
-        captions[c] = view->header()->sectionSizeHint(int(c));
-        fitted[c] = std::max(captions[c], ContentWidth(view, list, int(c)));
-        if (weights[c] == heaviest) {
+        fitted[c] = std::max(view->header()->sectionSizeHint(int(c)), ContentWidth(view, list, int(c)));
+        rest -= fitted[c];
+        if (weights[c] == heaviest)
             names.push_back(int(c));
-            namesNeed += fitted[c];
-            namesFloor += captions[c];
-        } else {
-            rest -= fitted[c];
-        }
     }
-    if (names.empty() || rest < namesFloor)
+    if (names.empty() || rest <= 0)
         return fitted;
-    std::vector<int> needs = fitted;
-    int given = 0;
-    for (int c : names) {
-        // Room for every name: each is whole and the extra is shared; else in proportion.
-        fitted[c] = rest >= namesNeed ? needs[c] + (rest - namesNeed) / int(names.size())
-                                      : std::max(captions[c], int(qint64(rest) * needs[c] / namesNeed));
-        given += fitted[c];
-    }
-    if (given <= rest) {
-        fitted[names.back()] += rest - given;
-    } else {
-        // Captions kept whole took more than the share: the longer names give way.
-        std::vector<int> floors = fitted;
-        for (int c : names)
-            floors[c] = captions[c];
-        TakeFromWidest(fitted, floors, given - rest);
-    }
+    for (int c : names)
+        fitted[c] += rest / int(names.size());
+    fitted[names.back()] += rest % int(names.size());
     return fitted;
 }
 

@@ -14,6 +14,7 @@
 #include "standings/playerreport.h"
 #include "support/locale.h"
 #include "support/roundstates.h"
+#include "tournament/demotournament.h"
 #include "tournament/roundlifecycle.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,9 @@
 #include <QDialog>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QSplitter>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QTreeView>
 
@@ -86,6 +89,8 @@ protected:
     QStringList Log;
     TRecordingDialogs Dialogs;
     TScriptedFileDialogs Files;
+    // The files the window opens outlive it: it holds their locks.
+    QTemporaryDir Dir;
     TForm1 Form;
     const QStringList Names = SampleNames();
 };
@@ -134,10 +139,120 @@ TEST_P(NameWidthsTest, EverySampleNameShowsWholeInEveryList)
     }
 }
 
+// A hundred and two players named as people are: the sample's names, then its surnames with the
+// first names of others of the same sex.
+QStringList EventNames(const QStringList& sample, int count)
+{
+    const auto female = [](const QString& name) { return name.section(' ', 0, 0).endsWith("а"); };
+    QStringList names;
+    for (int shift = 0; names.size() < count; ++shift)
+        for (int i = 0; i < sample.size() && names.size() < count; ++i) {
+            int other = i;
+            for (int step = 0; step < shift;) {
+                other = (other + 1) % int(sample.size());
+                step += female(sample[other]) == female(sample[i]) ? 1 : 0;
+            }
+            names.append(sample[i].section(' ', 0, 0) + ' ' + sample[other].section(' ', 1));
+        }
+    return names;
+}
+
+// The two ФИО columns of the pairs.
+void ExpectPairNamesWhole(const QTreeView* pairs, const char* where)
+{
+    ExpectWhole(pairs, {"ФИО"}, where);
+    const int second = ColumnOf(pairs, "ФИО") + 3;
+    ASSERT_EQ(pairs->model()->headerData(second, Qt::Horizontal).toString(), "ФИО");
+    for (int row = 0; row < pairs->model()->rowCount(); ++row) {
+        const QString text = pairs->model()->index(row, second).data().toString();
+        EXPECT_EQ(ShownText(pairs, second, text), text) << where << ", the second players";
+    }
+}
+
+TEST_P(NameWidthsTest, EveryNameOfAHundredPlayerEventShowsWholeInAnOpenedFile)
+{
+    TTurnir event;
+    TDemoOptions options;
+    options.Players = 102;
+    ASSERT_TRUE(SetUpDemo(event, options));
+    const QStringList names = EventNames(Names, options.Players);
+    for (int i = 0; i < options.Players; ++i)
+        event.Players().ItemAs<TBrik>(i)->FIO = names[i];
+    event.Players().RefreshAll();
+    const QString entered = Dir.filePath("entered.sav");
+    ASSERT_TRUE(event.SaveTurnir(entered));
+    std::mt19937 random(11);
+    ASSERT_TRUE(TRoundLifecycle(event).StartTurnir());
+    for (int round = 1; round <= 3; ++round)
+        ASSERT_TRUE(PlayDemoRound(event, random));
+    ASSERT_TRUE(PairDemoRound(event, random));
+    const QString paired = Dir.filePath("paired.sav");
+    ASSERT_TRUE(event.SaveTurnir(paired));
+
+    Form.LoadTurnir(entered);
+    QApplication::processEvents();
+    ExpectWhole(Form.Players->lv, {"ФИО"}, "the participants");
+
+    Form.LoadTurnir(paired);
+    QApplication::processEvents();
+    ASSERT_EQ(Form.Turnir().TabIndex(), 3);
+    ExpectPairNamesWhole(Form.lvShowPair, "the pairs");
+    ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings");
+
+    for (int tab = 0; tab < Form.Turnir().Tabs().size(); ++tab) {
+        Form.SetTour(tab);
+        QApplication::processEvents();
+        const std::string where = "tab " + std::to_string(tab);
+        ExpectWhole(Form.lvShowPlayers, {"ФИО"}, where.c_str());
+        if (Form.lvShowPair->model()->rowCount() > 0)
+            ExpectPairNamesWhole(Form.lvShowPair, where.c_str());
+    }
+    Form.SetTour(3);
+
+    // Wherever the director puts the splitter.
+    const int w = Form.Splitter->width();
+    for (int left : {w / 4, w / 2, w * 65 / 100, w * 3 / 4}) {
+        Form.Splitter->setSizes({left, w - left});
+        QApplication::processEvents();
+        ExpectPairNamesWhole(Form.lvShowPair, "the pairs, splitter moved");
+        ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings, splitter moved");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CommonScreens, NameWidthsTest,
                          ::testing::Values(QSize(1366, 768), QSize(1600, 1000)));
 
-// A list too narrow for a name shows it whole in the cell's tool tip; a whole one has none.
+// A list narrower than its names keeps every one whole behind a scroll bar: a name of broad
+// letters as well as longer ones of narrow letters.
+TEST(WholeNames, ANarrowListKeepsTheBroadestNameWholeNotOnlyTheLongest)
+{
+    TListView list({"№", "ФИО"});
+    list.SetWidths({1, 3});
+    const QString broad = "ЖШЩЮ ШЖЮЩ";
+    const QStringList names = {broad, "Illi Lilli Jill", "Lill Illi Lijt", "Till Jilli Ilf", "Ли Ан"};
+    for (const QString& name : names) {
+        auto brik = std::make_unique<TBrik>();
+        brik->FIO = name;
+        list.AddData(std::move(brik));
+    }
+    list.OnData = [](const TBaseClass* data) { return QStringList{static_cast<const TBrik*>(data)->FIO}; };
+    list.RefreshAll();
+    QTreeView view;
+    AttachList(&view, new TListModel(&list, &view));
+    view.resize(60, 200);
+    view.show();
+    QApplication::processEvents();
+    for (int narrow = 1; narrow <= 3; ++narrow) {
+        ASSERT_LT(broad.size(), names[narrow].size());
+        ASSERT_GT(view.fontMetrics().horizontalAdvance(broad),
+                  view.fontMetrics().horizontalAdvance(names[narrow]));
+    }
+    ASSERT_GT(view.columnWidth(1), view.viewport()->width()) << "the names do not fit the view";
+    for (int row = 0; row < names.size(); ++row)
+        EXPECT_EQ(ShownText(&view, 1, view.model()->index(row, 1).data().toString()), names[row]);
+}
+
+// A column too narrow for a name shows it whole in the cell's tool tip; a whole one has none.
 TEST(CutTextTips, ANameCutByItsColumnShowsWholeAsItsToolTip)
 {
     TListView list({"№", "ФИО"});
@@ -156,6 +271,8 @@ TEST(CutTextTips, ANameCutByItsColumnShowsWholeAsItsToolTip)
     view.show();
     QApplication::processEvents();
     const int column = 1;
+    // The list keeps its names whole; the director narrows the column by its header.
+    view.header()->resizeSection(column, 150);
     for (int row = 0; row < 2; ++row) {
         const QRect cell = view.visualRect(view.model()->index(row, column));
         QHelpEvent tip(QEvent::ToolTip, cell.center(), view.viewport()->mapToGlobal(cell.center()));
