@@ -49,6 +49,8 @@ void TForm1::CreateKeys()
         PrintMenu->popup(button->mapToGlobal(QPoint(0, button->height())));
     });
     SetKeys(tbPlayerReport, "Отчет об игроке", QKeySequence(Qt::CTRL | Qt::Key_R));
+    // An opened or restored tournament goes on where the results are typed, not in the header.
+    connect(&FTurnir, &TTurnir::Loaded, PairsView, &TPairsView::EnterResults);
     // What typed results did, or why a key did nothing.
     connect(PairsView, &TPairsView::StatusMessage, this,
             [this](const QString& text) { statusBar()->showMessage(text); });

@@ -91,6 +91,9 @@ void TPairsView::SelectOpenPair(int from)
 void TPairsView::EnterResults()
 {
     SelectOpenPair(0);
+    // With every result in, the first pair: the keys always have a pair to act on.
+    if (!FView->currentIndex().isValid() && FView->model()->rowCount() > 0)
+        FView->setCurrentIndex(FView->model()->index(0, 0));
     FView->setFocus();
 }
 

@@ -31,7 +31,8 @@ public:
     void pmForcedClick();
     // Opens the pair editor over the selected row, all of it on the screen.
     void lvDblClick();
-    // New pairs: the first one without a result selected, the list ready for typed results.
+    // New pairs, or a tournament just opened: the first pair without a result selected (else
+    // the first pair), the list ready for typed results.
     void EnterResults();
 
     QTreeView* lv() const { return FView; }

@@ -1,5 +1,6 @@
 // The window's recovery copy: results entered before the program is killed come back after a
 // restart, and closing offers to save only what changed.
+#include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/pairsview.h"
 #include "appdoubles.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest/QtTest>
@@ -214,6 +217,53 @@ TEST_F(RecoveryWindowTest, OpeningAFileWithANewerCopyOffersItAndNoDeletesIt)
     EXPECT_FALSE(QFile::exists(copy));
     EXPECT_EQ(Form->Turnir().Players().Count(), 2) << "the file as it was saved";
     EXPECT_FALSE(Form->Document().IsModified());
+}
+
+// Opened or restored, a tournament goes on at its first pair without a result, with the focus
+// in the pairs.
+TEST_F(RecoveryWindowTest, AnOpenedOrRestoredTournamentGoesOnAtTheFirstPairWithoutAResult)
+{
+    TTurnir saved;
+    saved.WMTourCount(5);
+    AddParticipants(saved, {"Антонов", "Борисов", "Васильев", "Григорьев", "Дмитриев", "Егоров"});
+    StartRounds(saved, 2, {2});
+    std::vector<TPair*> round2;
+    for (TPair* pair : TRecords<TPair>(saved.Pairs()))
+        if (pair->Tour == 2)
+            round2.push_back(pair);
+    ASSERT_EQ(round2.size(), 3u);
+    round2[0]->FScore = 0;
+    const QString file = Dir.filePath("турнир.sav");
+    ASSERT_TRUE(saved.SaveTurnir(file));
+
+    const struct
+    {
+        bool Restore;
+        QString FirstOpen;
+    } cases[] = {{false, "Васильев"}, {true, "Дмитриев"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Restore ? "restored" : "opened");
+        if (c.Restore) {
+            // A copy newer than the file, with one more result.
+            round2[1]->FScore = 0;
+            const QString copy = TRecoveryFile::RecoveryName(file, Dir.path());
+            ASSERT_TRUE(WriteTextFile(copy, saved.FileText()));
+            QFile copyFile(copy);
+            ASSERT_TRUE(copyFile.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(copyFile.setFileTime(QFileInfo(file).lastModified().addSecs(60),
+                                             QFileDevice::FileModificationTime));
+            Dialogs.Answers = {TAnswer::Yes};
+        }
+        Form->HeaderStrip->setFocus();
+        Form->LoadTurnir(file);
+        QApplication::processEvents();
+        EXPECT_EQ(Form->focusWidget(), Form->lvShowPair);
+        const TPair* selected = Form->PairsView->SelectedPair();
+        ASSERT_TRUE(selected);
+        EXPECT_EQ(selected->Tour, 2);
+        EXPECT_EQ(selected->First->FIO, c.FirstOpen);
+    }
+    EXPECT_TRUE(Form->Document().IsModified()) << "the copy was restored";
 }
 
 } // namespace
