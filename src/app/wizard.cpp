@@ -58,9 +58,10 @@ TStepFM::TStepFM(TDialogService& dialogs, QWidget* parent) : QDialog(parent), FD
     body->addWidget(side);
     body->addWidget(room, 1);
 
-    bbCancel = new QPushButton("Отмена", this);
-    bbBack = new QPushButton("<< Назад", this);
-    bbForward = new QPushButton("Вперед >>", this);
+    // Alt letters: a step is left from its fields without tabbing to the buttons.
+    bbCancel = new QPushButton("&Отмена", this);
+    bbBack = new QPushButton("<< &Назад", this);
+    bbForward = new QPushButton("&Вперед >>", this);
     // Enter belongs to the step's fields (a catalog filter, a name): no button is the default,
     // so typing never ends the wizard.
     for (QPushButton* button : {bbCancel, bbBack, bbForward})
@@ -84,6 +85,21 @@ TStepFM::TStepFM(TDialogService& dialogs, QWidget* parent) : QDialog(parent), FD
     layout->addLayout(body, 1);
     layout->addWidget(bevel);
     layout->addLayout(strip);
+}
+
+// The frame came into the window after the buttons, so the buttons lead the tab order: each
+// showing starts on the frame's first field instead.
+void TStepFM::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!ChildHandle)
+        return;
+    for (QWidget* w = ChildHandle->nextInFocusChain(); w != ChildHandle; w = w->nextInFocusChain())
+        if (ChildHandle->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisibleTo(ChildHandle)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
 }
 
 void TStepFM::SetStepName(const QString& name)

@@ -67,6 +67,7 @@ public:
     QPushButton* bbForward = nullptr;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     // Every way of closing comes here: the buttons, Escape and the close box.
     void done(int result) override;
 

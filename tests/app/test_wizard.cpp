@@ -235,6 +235,48 @@ TEST_F(NewTurnirWizard, EnterInAFieldKeepsTheStep)
     EXPECT_EQ(Script->Shown, QStringList({"Название турнира"}));
 }
 
+// By keyboard: every step starts on the first field of its frame, and the step buttons have
+// Alt letters of their own.
+TEST_F(NewTurnirWizard, EveryStepStartsOnItsFirstFieldAndTheButtonsHaveAltLetters)
+{
+    QStringList letters;
+    for (QPushButton* button : {Step().bbCancel, Step().bbBack, Step().bbForward}) {
+        const QKeySequence letter = QKeySequence::mnemonic(button->text());
+        EXPECT_FALSE(letter.isEmpty()) << qPrintable(button->text());
+        letters.append(letter.toString());
+    }
+    letters.removeDuplicates();
+    EXPECT_EQ(letters.size(), 3);
+
+    const auto startsInItsFrame = [this] {
+        QWidget* focus = Step().focusWidget();
+        EXPECT_TRUE(focus && Step().ChildHandle->isAncestorOf(focus))
+            << qPrintable(Step().GetStepName()) << " starts on "
+            << qPrintable(focus ? focus->metaObject()->className() : QString("nothing"));
+    };
+    Then([&] {
+        EXPECT_EQ(Step().focusWidget(), Form->TurnirNameFRM->ledTurnirName);
+        Forward();
+    });
+    for (int step = 2; step <= 3; ++step)
+        Then([&] {
+            startsInItsFrame();
+            Forward();
+        });
+    Then([&] {
+        startsInItsFrame();
+        Step().bbBack->click();
+    });
+    Then([&] {
+        startsInItsFrame();
+        Step().bbCancel->click();
+    });
+    Dialogs.Answers = {TAnswer::Yes};
+    Form->miNewTurnir->trigger();
+    EXPECT_EQ(Script->Shown,
+              QStringList({"Название турнира", "Тип турнира", "Система очков", "Игроки", "Система очков"}));
+}
+
 TEST_F(NewTurnirWizard, EscapeAsksAndNoKeepsTheStep)
 {
     Dialogs.Answers = {TAnswer::No, TAnswer::Yes};
