@@ -117,6 +117,21 @@ QPixmap DrawFlag(int flagIndex)
         for (int y = 0; y < 11; y += 2)
             painter.fillRect(QRect(1, y, 1, 1), QColor(200, 49, 62));
         break;
+    case 119: {
+        // Sky blue with the golden sun in the middle and the ornament along the staff.
+        const QColor gold(254, 197, 0);
+        painter.fillRect(all, QColor(0, 175, 202));
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(gold);
+        painter.drawEllipse(QRectF(6, 2, 5, 5));
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.fillRect(QRect(6, 8, 5, 1), gold);
+        for (int y = 1; y < 10; y += 2)
+            painter.fillRect(QRect(1, y, 2, 1), gold);
+        painter.setBrush(Qt::NoBrush);
+        break;
+    }
     default:
         return QPixmap();
     }

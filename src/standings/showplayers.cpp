@@ -209,6 +209,6 @@ void TShowPlayers::SetNewIK(bool Visible)
 int TShowPlayers::FlagIndex(const QString& federation)
 {
     static const QHash<QString, int> flags{{"RUS", 181}, {"LAT", 129}, {"EST", 61}, {"GER", 54},
-                                           {"USA", 221}, {"UKR", 218}, {"BLR", 33}};
+                                           {"USA", 221}, {"UKR", 218}, {"BLR", 33}, {"KAZ", 119}};
     return flags.value(federation, -1);
 }

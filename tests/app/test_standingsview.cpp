@@ -65,8 +65,8 @@ TEST_F(StandingsView, ShowsTheColumnsAndFlags)
     EXPECT_EQ(model->index(0, 2).data().toString(), "Д'Артаньян");
     EXPECT_FALSE(model->index(0, 0).data(Qt::DecorationRole).value<QPixmap>().isNull());
     EXPECT_FALSE(model->index(1, 0).data(Qt::DecorationRole).isValid());
-    for (int flag : {181, 129, 61, 54, 221, 218, 33})
-        EXPECT_FALSE(FlagPicture(flag).isNull()) << flag;
+    for (const char* federation : {"RUS", "LAT", "EST", "GER", "USA", "UKR", "BLR", "KAZ"})
+        EXPECT_FALSE(FlagPicture(TShowPlayers::FlagIndex(federation)).isNull()) << federation;
     EXPECT_TRUE(FlagPicture(-1).isNull());
     // The final standings show the new ratings.
     EXPECT_FALSE(View.lv()->isColumnHidden(7));

@@ -369,11 +369,11 @@ TEST_F(Standings, RowsShowTheRecordAndItsParticipant)
     EXPECT_EQ(List().RowStyle(1, 0).Text, QColor(160, 160, 164));
 }
 
-TEST_F(Standings, FlagsOfTheSevenFederations)
+TEST_F(Standings, FlagsOfTheFederations)
 {
     const std::pair<const char*, int> flags[] = {{"RUS", 181}, {"LAT", 129}, {"EST", 61}, {"GER", 54},
-                                                 {"USA", 221}, {"UKR", 218}, {"BLR", 33}, {"rus", -1},
-                                                 {"", -1},     {"FRA", -1}};
+                                                 {"USA", 221}, {"UKR", 218}, {"BLR", 33}, {"KAZ", 119},
+                                                 {"rus", -1},  {"", -1},     {"FRA", -1}};
     for (const auto& [federation, index] : flags)
         EXPECT_EQ(TShowPlayers::FlagIndex(federation), index) << federation;
 }
