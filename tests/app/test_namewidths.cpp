@@ -189,16 +189,32 @@ TEST_P(NameWidthsTest, EveryNameOfAHundredPlayerEventShowsWholeInAnOpenedFile)
     const QString paired = Dir.filePath("paired.sav");
     ASSERT_TRUE(event.SaveTurnir(paired));
 
+    // Wherever the splitter stands: where the window puts it, and where the director may.
+    const auto everySplitter = [this](const std::function<void(const char*)>& expectWhole) {
+        expectWhole("the splitter as the window put it");
+        const int w = Form.Splitter->width();
+        for (int left : {w / 4, w / 2, w * 65 / 100, w * 3 / 4}) {
+            Form.Splitter->setSizes({left, w - left});
+            QApplication::processEvents();
+            expectWhole("the splitter moved");
+        }
+    };
+
     Form.LoadTurnir(entered);
     QApplication::processEvents();
-    ExpectWhole(Form.Players->lv, {"ФИО"}, "the participants");
+    everySplitter([this](const char* where) {
+        SCOPED_TRACE(where);
+        ExpectWhole(Form.Players->lv, {"ФИО"}, "the participants");
+    });
 
     Form.LoadTurnir(paired);
     QApplication::processEvents();
     ASSERT_EQ(Form.Turnir().TabIndex(), 3);
-    ExpectPairNamesWhole(Form.lvShowPair, "the pairs");
-    ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings");
-
+    everySplitter([this](const char* where) {
+        SCOPED_TRACE(where);
+        ExpectPairNamesWhole(Form.lvShowPair, "the pairs");
+        ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings");
+    });
     for (int tab = 0; tab < Form.Turnir().Tabs().size(); ++tab) {
         Form.SetTour(tab);
         QApplication::processEvents();
@@ -206,16 +222,6 @@ TEST_P(NameWidthsTest, EveryNameOfAHundredPlayerEventShowsWholeInAnOpenedFile)
         ExpectWhole(Form.lvShowPlayers, {"ФИО"}, where.c_str());
         if (Form.lvShowPair->model()->rowCount() > 0)
             ExpectPairNamesWhole(Form.lvShowPair, where.c_str());
-    }
-    Form.SetTour(3);
-
-    // Wherever the director puts the splitter.
-    const int w = Form.Splitter->width();
-    for (int left : {w / 4, w / 2, w * 65 / 100, w * 3 / 4}) {
-        Form.Splitter->setSizes({left, w - left});
-        QApplication::processEvents();
-        ExpectPairNamesWhole(Form.lvShowPair, "the pairs, splitter moved");
-        ExpectWhole(Form.lvShowPlayers, {"ФИО"}, "the standings, splitter moved");
     }
 }
 
