@@ -54,6 +54,24 @@ void BM_UndoRedoResultOf1000Players(benchmark::State& state)
 }
 BENCHMARK(BM_UndoRedoResultOf1000Players)->Unit(benchmark::kMillisecond);
 
+// A result changed in a closed round, its standings made again: kept whole, taken back by
+// reading the tournament's text.
+void BM_UndoRedoClosedRoundResultOf1000Players(benchmark::State& state)
+{
+    TOpenRound round;
+    TPair* game = nullptr;
+    for (TPair* pair : TGroupRecords<TPair>(round.Turnir.Pairs(), 1))
+        if (pair->Second && !game)
+            game = pair;
+    round.Document.SetResult(*game, game->FScore == 1 ? 2 : 1, true);
+    for (auto _ : state) {
+        round.Document.History().undo();
+        round.Document.History().redo();
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(BM_UndoRedoClosedRoundResultOf1000Players)->Unit(benchmark::kMillisecond);
+
 // 500 steps: results entered at the board, every tenth step a change kept whole (a player
 // absent from the next round).
 void BM_500HistoryStepsOf1000Players(benchmark::State& state)
