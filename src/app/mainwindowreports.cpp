@@ -42,7 +42,11 @@ void TForm1::CreateReportCommands()
 
 void TForm1::N17Click()
 {
-    ParamFM->exec();
+    // The page's values are the tournament's; read-only, the dialog still chooses the report mode.
+    if (FDocument.IsFrozen())
+        ParamFM->exec();
+    else
+        FTurnir.Change("Параметры программы", [this] { ParamFM->exec(); });
 }
 
 void TForm1::pmPrintPopup()

@@ -5,6 +5,7 @@
 #include "appdoubles.h"
 #include "support/locale.h"
 #include "tournament/demotournament.h"
+#include "tournament/journal.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QAction>
@@ -131,6 +132,17 @@ TEST_F(WindowHistory, CtrlZTakesBackAResultPairsAndAClosedRoundExactly)
     // A click on a row goes back to that point.
     view->setCurrentIndex(view->model()->index(1, 0));
     EXPECT_EQ(Saved("clicked.sav"), paired);
+
+    // The journal of the file opened has what was done before it was saved under another name.
+    const QStringList journal = TJournal::Read(Name);
+    ASSERT_EQ(journal.size(), 1);
+    EXPECT_TRUE(journal[0].endsWith(" Создать пары, тур 2")) << journal[0].toStdString();
+    // Later lines went to the journal of the file saved last before them: the result typed and
+    // taken back to the one saved after the pairs.
+    const QStringList typed = TJournal::Read(Dir.filePath("paired.sav"));
+    ASSERT_EQ(typed.size(), 2) << typed.join('\n').toStdString();
+    EXPECT_TRUE(typed[0].section(' ', 2).startsWith("Тур 2, стол ")) << typed[0].toStdString();
+    EXPECT_EQ(typed[1].section(' ', 2), "Отменено: " + typed[0].section(' ', 2));
 }
 
 TEST_F(WindowHistory, TheTitleNamesTheFileAndAReadOnlyWindowChangesNothing)
