@@ -11,10 +11,11 @@
 
 namespace {
 
-const TCommand* const Commands[] = {
-    &NewCommand,    &StartCommand,  &PairCommand,  &ResultsCommand, &CloseCommand,         &CancelCommand,
-    &AbsentCommand, &ForbidCommand, &ForceCommand, &PairsCommand,   &StandingsCommand,     &InfoCommand,
-    &DemoCommand,   &HtmlCommand,   &PdfCommand,   &DocxCommand,    &ExportCatalogCommand, &JournalCommand};
+const TCommand* const Commands[] = {&NewCommand,     &SetCommand,           &StartCommand,  &PairCommand,
+                                    &ResultsCommand, &CloseCommand,         &CancelCommand, &AbsentCommand,
+                                    &ForbidCommand,  &ForceCommand,         &PairsCommand,  &StandingsCommand,
+                                    &InfoCommand,    &DemoCommand,          &HtmlCommand,   &PdfCommand,
+                                    &DocxCommand,    &ExportCatalogCommand, &JournalCommand};
 
 QString CliUsage()
 {

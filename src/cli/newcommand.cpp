@@ -1,5 +1,5 @@
 // rondella-cli new: a tournament file with its header, type, scoring system and participants
-// taken from a catalog.
+// taken from a catalog; rondella-cli set: the header of a tournament file changed.
 #include "cli/commands.h"
 #include "cli/session.h"
 
@@ -91,11 +91,40 @@ int New(const TCommandLine& line)
     setup.Name = line.Value("name", QFileInfo(session.FileName).completeBaseName());
     if (line.IsSet("date"))
         setup.Date = QDateTime(DateOf(line.Value("date")), QTime());
+    setup.Place = line.Value("place");
+    setup.Arbiter = line.Value("referee");
     turnir.Change("Новый турнир", [&] {
         turnir.Setup = setup;
         turnir.TurnirNameOK();
         turnir.TypeOK();
         turnir.PlayersOK();
+    });
+    return session.Save() ? ExitOk : ExitData;
+}
+
+const QStringList HeaderOptions = {"name", "date", "place", "referee"};
+
+int Set(const TCommandLine& line)
+{
+    if (std::none_of(HeaderOptions.begin(), HeaderOptions.end(),
+                     [&line](const QString& option) { return line.IsSet(option); }))
+        return line.Wrong("give at least one of --name, --date, --place, --referee");
+    if (line.IsSet("date") && !DateOf(line.Value("date")).isValid())
+        return line.Wrong("--date is DD.MM.YYYY or YYYY-MM-DD");
+    TSession session(line);
+    if (!session.Load())
+        return ExitData;
+    TTurnir& turnir = session.Turnir;
+    turnir.Change("Название турнира", [&] {
+        if (line.IsSet("name"))
+            turnir.Setup.Name = line.Value("name");
+        if (line.IsSet("date"))
+            turnir.Setup.Date = QDateTime(DateOf(line.Value("date")), QTime());
+        if (line.IsSet("place"))
+            turnir.Setup.Place = line.Value("place");
+        if (line.IsSet("referee"))
+            turnir.Setup.Arbiter = line.Value("referee");
+        turnir.TurnirNameOK();
     });
     return session.Save() ? ExitOk : ExitData;
 }
@@ -113,8 +142,19 @@ const TCommand NewCommand{
             "numbers separated by commas)"),
      Valued("name", "TEXT", "the tournament's name (default: the file's name)"),
      Valued("date", "DATE", "the tournament's date, DD.MM.YYYY or YYYY-MM-DD"),
+     Valued("place", "TEXT", "the venue"), Valued("referee", "TEXT", "the chief referee"),
      Number("rounds", "R", 1, 99, "the number of rounds (11)"),
      Number("rule", "0|1|2", 0, 2, "the pairing rule: 0 first-second, 1 first-last, 2 first-middle (0)"),
      Valued("system", "NAME|INDEX", "the scoring system by name or index (0: \"Стандарт\")"),
      Number("tables", "T", 1, 300, "the number of tables (10)")},
     New};
+
+const TCommand SetCommand{"set",
+                          "FILE",
+                          "the header of a tournament changed\n"
+                          "the name, date, venue and chief referee that the documents and the site show",
+                          {Valued("name", "TEXT", "the tournament's name"),
+                           Valued("date", "DATE", "the tournament's date, DD.MM.YYYY or YYYY-MM-DD"),
+                           Valued("place", "TEXT", "the venue"),
+                           Valued("referee", "TEXT", "the chief referee")},
+                          Set};

@@ -39,4 +39,33 @@ TEST(CliJournal, ARoundPlayedByTheToolIsListedChangeByChange)
     EXPECT_EQ(RunCli({"journal", dir.filePath("none.sav")}).Status, 2);
 }
 
+// The venue and the chief referee are given to new and changed by set, as the header frame does.
+TEST(CliHeader, NewAndSetGiveTheVenueAndTheReferee)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("cup.sav");
+    const QString catalog = QDir(RONDELLA_SOURCE_DIR).filePath("examples/players.txt");
+    ASSERT_EQ(RunCli({"new", file, "--catalog", catalog, "--players", "4", "--place", "Вологда", "--referee",
+                      "Петров П.П."})
+                  .Status,
+              0);
+    const QString before = RunCli({"info", file}).Out;
+    EXPECT_TRUE(before.contains("Главный судья=Петров П.П.\nМесто проведения=Вологда\n"))
+        << before.toStdString();
+    const TCliRun set = RunCli({"set", file, "--place", "Череповец", "--date", "2026-12-20"});
+    ASSERT_EQ(set.Status, 0) << set.Err.toStdString();
+    const QString info = RunCli({"info", file}).Out;
+    EXPECT_TRUE(info.contains("Главный судья=Петров П.П.\nМесто проведения=Череповец\n"))
+        << info.toStdString();
+    // The date is written in the locale's short form; it is no longer today's.
+    const auto date = [](const QString& text) {
+        return text.section("Дата турнира=", 1).section('\n', 0, 0);
+    };
+    EXPECT_NE(date(info), date(before));
+    EXPECT_TRUE(date(info).contains("20")) << info.toStdString();
+    EXPECT_TRUE(RunCli({"journal", file}).Out.trimmed().endsWith(" Название турнира"));
+    EXPECT_EQ(RunCli({"set", file}).Status, 1) << "nothing to set";
+    EXPECT_EQ(RunCli({"set", file, "--date", "вчера"}).Status, 1);
+}
+
 } // namespace
