@@ -4,7 +4,7 @@ QString FileNameSafe(const QString& name)
 {
     QString result = name;
     for (QChar& c : result)
-        if (c.unicode() < 0x20 || QStringLiteral("\\/:*?\"<>|").contains(c))
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringLiteral("\\/:*?\"<>|").contains(c))
             c = QLatin1Char('_');
     return result;
 }

@@ -41,7 +41,7 @@ TReporterHTML::TReporterHTML(TDialogService& dialogs, const QString& ADir, const
                              std::vector<TPlayer*> APlayTours)
     : Dir(ADir.endsWith('/') || ADir.endsWith('\\') ? ADir : ADir + '/'), Title(ATitle), Date(ADate),
       NTours(Tours), NPlayers(CntPlayers), TournirMode(ATournirMode), Players(std::move(APlayers)),
-      PlayTours(std::move(APlayTours)), PairsDB(std::move(APairsDB)), PlayersLocalDir("players\\"),
+      PlayTours(std::move(APlayTours)), PairsDB(std::move(APairsDB)), PlayersLocalDir("players/"),
       PlayersDir(Dir + "players/"), FDialogs(dialogs)
 {
     // A folder that cannot be made is reported when its first page is written.
@@ -143,7 +143,7 @@ QString TReporterHTML::SetsText(int diff) const
 
 QString TReporterHTML::PlayerFile(const TBrik& p) const
 {
-    // Links keep the backslash of the players' folder: browsers read it as a separator.
+    // A link's separator is the slash: a backslash is a name's character to a web server.
     return PlayersLocalDir + "p" + Num(p.CatalogNumber) + ".html";
 }
 

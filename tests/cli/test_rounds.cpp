@@ -164,7 +164,7 @@ TEST_F(RoundCommandsTest, HtmlRewritesTheSiteAfterPairsAndAfterClosing)
     const QByteArray page = pairings.readAll();
     // The round's pairs, and a browser on a venue screen reloads them every minute.
     EXPECT_TRUE(page.contains("<meta http-equiv=\"refresh\" content=\"60\">"));
-    EXPECT_TRUE(page.contains("players\\p"));
+    EXPECT_TRUE(page.contains("players/p"));
     Ok({"results", File, "--test", "first"});
     QFile::remove(site + "/rnd01/ranking.html");
     EXPECT_EQ(Ok({"close", File, "--html"}).Out, QDir::toNativeSeparators(site) + "\n");

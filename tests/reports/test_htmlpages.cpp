@@ -2,9 +2,9 @@
 
 namespace {
 
-const QString Ivanov = "<a href=\"../players\\p1.html\">Иванов Иван</a>";
-const QString Petrova = "<a href=\"../players\\p2.html\">Петрова Анна</a>";
-const QString Sidorov = "<a href=\"../players\\p3.html\">Сидоров Олег</a>";
+const QString Ivanov = "<a href=\"../players/p1.html\">Иванов Иван</a>";
+const QString Petrova = "<a href=\"../players/p2.html\">Петрова Анна</a>";
+const QString Sidorov = "<a href=\"../players/p3.html\">Сидоров Олег</a>";
 
 QStringList RankingHeading(int rounds)
 {
@@ -146,10 +146,10 @@ TEST_F(HtmlPages, StandingsAfterARoundWithGameLinksAndByes)
                            "<td>5.25</td>",
                            "<td>1600</td>",
                            "<td>2</td>",
-                           "<td class=\"score\"><a href=\"../players\\p2.html\"title=\"Петрова Анна | сеты: "
+                           "<td class=\"score\"><a href=\"../players/p2.html\"title=\"Петрова Анна | сеты: "
                            "4:3, очки: 2 / 2, место: 2, "
                            "тур: 1\">2</a></td>",
-                           "<td class=\"score\"><a href=\"../players\\p3.html\"title=\"Сидоров Олег | сеты: "
+                           "<td class=\"score\"><a href=\"../players/p3.html\"title=\"Сидоров Олег | сеты: "
                            "4:3, очки: 2 / 4, место: 1, "
                            "тур: 2\">2</a></td>",
                            "<td>1592.08</td>",
@@ -165,7 +165,7 @@ TEST_F(HtmlPages, StandingsAfterARoundWithGameLinksAndByes)
                            "<td>1401</td>",
                            "<td>3</td>",
                            "<td class=\"score\">&nbsp;</td>",
-                           "<td class=\"score\"><a href=\"../players\\p1.html\"title=\"Иванов Иван | сеты: "
+                           "<td class=\"score\"><a href=\"../players/p1.html\"title=\"Иванов Иван | сеты: "
                            "3:4, очки: 1 / 4, место: 2, "
                            "тур: 2\">1</a></td>",
                            "<td>1405.72</td>",
@@ -180,7 +180,7 @@ TEST_F(HtmlPages, StandingsAfterARoundWithGameLinksAndByes)
                            "<td>4.00</td>",
                            "<td>1500</td>",
                            "<td>3</td>",
-                           "<td class=\"score\"><a href=\"../players\\p1.html\"title=\"Иванов Иван | сеты: "
+                           "<td class=\"score\"><a href=\"../players/p1.html\"title=\"Иванов Иван | сеты: "
                            "3:4, очки: 1 / 1, место: 3, "
                            "тур: 1\">1</a></td>",
                            "<td class=\"score\">&nbsp;</td>",
@@ -297,14 +297,14 @@ TEST_F(HtmlPages, CrossTableFollowsThePlacesAfterTheLastRound)
     EXPECT_EQ(rowOf(1),
               QStringList({"<th>1</th>", "<td>" + Ivanov + "</td>", "<td>4</td>", "<td>RUS</td>",
                            "<td>1600</td>", "<td class=\"CrossTableCrossCell\">x</td>",
-                           "<td class=\"score\"><a href=\"../players\\p3.html\"title=\"Сидоров Олег | "
+                           "<td class=\"score\"><a href=\"../players/p3.html\"title=\"Сидоров Олег | "
                            "сеты: 4:3, очки: 2 / 4, место: 1, тур: 2\">4:3</a></td>",
-                           "<td class=\"score\"><a href=\"../players\\p2.html\"title=\"Петрова Анна | "
+                           "<td class=\"score\"><a href=\"../players/p2.html\"title=\"Петрова Анна | "
                            "сеты: 4:3, очки: 2 / 2, место: 2, тур: 1\">4:3</a></td>"}));
     // Сидоров and Петрова never met.
     EXPECT_EQ(
         rowOf(2).mid(5),
-        QStringList({"<td class=\"score\"><a href=\"../players\\p1.html\"title=\"Иванов Иван | сеты: 3:4, "
+        QStringList({"<td class=\"score\"><a href=\"../players/p1.html\"title=\"Иванов Иван | сеты: 3:4, "
                      "очки: 1 / 4, место: 2, тур: 2\">3:4</a></td>",
                      "<td class=\"CrossTableCrossCell\">x</td>", "<td class=\"score\">&nbsp;</td>"}));
 }
@@ -319,7 +319,7 @@ TEST_F(HtmlPages, PlacesPageLinksGamesAndShowsBarePlacesOtherwise)
     EXPECT_EQ(
         lines.mid(at + 8, 3),
         QStringList({"<td class=\"score\">1</td>",
-                     "<td class=\"score\"><a href=\"../players\\p1.html\"title=\"Иванов Иван | сеты: 3:4, "
+                     "<td class=\"score\"><a href=\"../players/p1.html\"title=\"Иванов Иван | сеты: 3:4, "
                      "очки: 1 / 4, место: 2, тур: 2\">2</a></td>",
                      "</tr>"}));
 }
@@ -458,7 +458,7 @@ TEST_F(HtmlPages, RecordsWithoutAPlaceGetNoRowAndNoMeetings)
     const int first = int(cross.indexOf("<th>1</th>"));
     EXPECT_EQ(cross.mid(first + 5, 3),
               QStringList({"<td class=\"CrossTableCrossCell\">x</td>",
-                           "<td class=\"score\"><a href=\"../players\\p3.html\"title=\"Сидоров Олег | "
+                           "<td class=\"score\"><a href=\"../players/p3.html\"title=\"Сидоров Олег | "
                            "сеты: 4:3, очки: 2 / 4, место: 1, тур: 2\">4:3</a></td>",
                            "<td class=\"score\">&nbsp;</td>"}));
 }

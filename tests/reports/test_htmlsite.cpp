@@ -215,24 +215,25 @@ TEST_F(HtmlSite, DataTextIsEscaped)
     EXPECT_TRUE(page.contains("<span class=\"FrameHeader\">Иванов &lt;b&gt;&amp; Ко</span><BR>"));
     EXPECT_TRUE(page.contains("<tr><th>Федерация</th><td>R&amp;D</td></tr>"));
     const QStringList pairings = Lines(dir + "rnd01/pairings.html");
-    EXPECT_TRUE(pairings.contains("<td><a href=\"../players\\p1.html\">Иванов &lt;b&gt;&amp; Ко</a></td>"));
+    EXPECT_TRUE(pairings.contains("<td><a href=\"../players/p1.html\">Иванов &lt;b&gt;&amp; Ко</a></td>"));
     // In a tooltip the quote is what would end the attribute.
     EXPECT_TRUE(
         Lines(dir + "rnd01/ranking.html")
-            .contains("<td class=\"score\"><a href=\"../players\\p1.html\"title=\"Иванов &lt;b&gt;&amp; Ко "
+            .contains("<td class=\"score\"><a href=\"../players/p1.html\"title=\"Иванов &lt;b&gt;&amp; Ко "
                       "| сеты: 3:4, очки: 1 / 1, место: 3, тур: 1\">1</a></td>"));
 }
 
 TEST_F(HtmlSite, ANameCannotLeadOutOfTheReportFolder)
 {
     MakeSmallTournament();
-    for (const QString name : {"../../etc", "a/b\\c", "..", "C:\\x|y*z?"}) {
+    for (const QString name : {"../../etc", "a/b\\c", "..", "C:\\x|y*z?", "Кубок\x7f"}) {
         Turnir.Setup.Name = name;
         const THtmlSiteResult result = Report();
         ASSERT_TRUE(result.Ok) << name.toStdString();
         const QString reportDir = QDir::cleanPath(Root() + "/report");
         EXPECT_EQ(QFileInfo(QDir::cleanPath(result.Dir)).absolutePath(), reportDir) << name.toStdString();
         EXPECT_TRUE(QFileInfo::exists(result.Dir + "index.html"));
+        EXPECT_FALSE(result.Dir.contains(QChar(0x7F))) << "no control character in the folder's name";
     }
 }
 
