@@ -34,7 +34,8 @@ bool TForm1::Run(const QString& what, const std::function<TCommandOutcome()>& co
 
 void TForm1::tbStartTurnirClick()
 {
-    FTurnir.Change("Начать турнир", [this] { TRoundLifecycle(FTurnir).StartTurnir(); });
+    TRoundLifecycle rounds(FTurnir);
+    FTurnir.Change(rounds.StepName(TRoundStep::Start), [&rounds] { rounds.StartTurnir(); });
 }
 
 void TForm1::miMakePairsClick()
@@ -42,8 +43,8 @@ void TForm1::miMakePairsClick()
     // Off at once, so that the round is not paired twice; the idle update decides when it
     // is available again.
     miMakePairs->setEnabled(false);
-    Run("Создать пары, тур " + QString::number(FTurnir.CurrentTour()),
-        [this] { return TRoundLifecycle(FTurnir).MakePairs(); });
+    TRoundLifecycle rounds(FTurnir);
+    Run(rounds.StepName(TRoundStep::Pairs), [&rounds] { return rounds.MakePairs(); });
     PairsView->EnterResults();
     LiveSiteAfterRound();
     FitSplitter();
@@ -51,8 +52,8 @@ void TForm1::miMakePairsClick()
 
 void TForm1::tbCloseTourClick()
 {
-    if (Run("Закончить тур " + QString::number(FTurnir.CurrentTour()),
-            [this] { return TRoundLifecycle(FTurnir).CloseTour(); }))
+    TRoundLifecycle rounds(FTurnir);
+    if (Run(rounds.StepName(TRoundStep::Close), [&rounds] { return rounds.CloseTour(); }))
         LiveSiteAfterRound();
 }
 
@@ -75,7 +76,7 @@ void TForm1::miDelLastTourClick()
 {
     TRoundLifecycle rounds(FTurnir);
     // A damaged file is asked about first, so that the director is not asked twice.
-    const QString what = "Отменить " + QString::number(FTurnir.CurrentTour()) + "-й тур";
+    const QString what = rounds.StepName(TRoundStep::Cancel);
     if (Run(what, [this] { return FTurnir.DamageOutcome(); }) &&
         FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
         Run(what, [&rounds] { return rounds.DelLastTour(); });
@@ -86,8 +87,9 @@ void TForm1::TestScoresClick(int mode)
     // One seed from the clock per command: reseeding for every pair within the same moment
     // would give every game the same result.
     std::mt19937 random(unsigned(QDateTime::currentMSecsSinceEpoch()));
-    FTurnir.Change("Тестовые результаты, тур " + QString::number(FTurnir.CurrentTour()),
-                   [&] { TRoundLifecycle(FTurnir).TestScores(TTestMode(mode), random); });
+    TRoundLifecycle rounds(FTurnir);
+    FTurnir.Change(rounds.StepName(TRoundStep::TestResults),
+                   [&] { rounds.TestScores(TTestMode(mode), random); });
 }
 
 void TForm1::N14Click()
@@ -98,7 +100,8 @@ void TForm1::N14Click()
     if (FTestFileName.isEmpty())
         return;
     // A file without results is not kept: the next time another one can be chosen.
-    if (!Run("Результаты из файла " + FTestFileName,
-             [this] { return TRoundLifecycle(FTurnir).ScoresFromFile(FTestFileName); }))
+    TRoundLifecycle rounds(FTurnir);
+    if (!Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
+             [&] { return rounds.ScoresFromFile(FTestFileName); }))
         FTestFileName.clear();
 }

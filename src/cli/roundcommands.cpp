@@ -35,8 +35,9 @@ int Start(const TCommandLine& line)
     TTurnir& turnir = session.Turnir;
     if (turnir.CurrentTour() != 0)
         return session.Fail("the tournament has started already");
+    TRoundLifecycle rounds(turnir);
     bool started = false;
-    turnir.Change("Начать турнир", [&] { started = TRoundLifecycle(turnir).StartTurnir(); });
+    turnir.Change(rounds.StepName(TRoundStep::Start), [&] { started = rounds.StartTurnir(); });
     if (!started)
         return session.Fail("a tournament needs at least two participants");
     return session.Save() ? ExitOk : ExitData;
@@ -58,8 +59,8 @@ int Pair(const TCommandLine& line)
                                 .arg(n)
                                 .arg(n - 1));
     const int reported = turnir.ReportPair.LineCount();
-    const TCommandOutcome paired = session.Document().Change("Создать пары, тур " + QString::number(n),
-                                                             [&] { return rounds.MakePairs(); });
+    const TCommandOutcome paired =
+        session.Document().Change(rounds.StepName(TRoundStep::Pairs), [&] { return rounds.MakePairs(); });
     if (line.IsSet("report"))
         Out() << turnir.ReportPair.Lines(reported).join("\n") << "\n";
     if (!paired) {
@@ -85,7 +86,7 @@ int Results(const TCommandLine& line)
     TRoundLifecycle rounds(turnir);
     if (line.IsSet("from")) {
         const TCommandOutcome read =
-            session.Document().Change("Результаты из файла " + line.Value("from"),
+            session.Document().Change(rounds.StepName(TRoundStep::ResultsFile, line.Value("from")),
                                       [&] { return rounds.ScoresFromFile(line.Value("from")); });
         if (!read)
             return session.Fail("cannot read " + line.Value("from") +
@@ -95,7 +96,7 @@ int Results(const TCommandLine& line)
     } else {
         std::mt19937 random(line.IsSet("seed") ? unsigned(line.Number("seed", 0))
                                                : unsigned(QDateTime::currentMSecsSinceEpoch()));
-        turnir.Change("Тестовые результаты, тур " + QString::number(n),
+        turnir.Change(rounds.StepName(TRoundStep::TestResults),
                       [&] { rounds.TestScores(TTestMode(TestModes.indexOf(line.Value("test"))), random); });
     }
     return session.Save() ? ExitOk : ExitData;
@@ -116,7 +117,7 @@ int Close(const TCommandLine& line)
         return session.Fail(RoundsPairs(turnir, n) == 0
                                 ? QString("round %1 has no pairs").arg(n)
                                 : QString("round %1 has pairs without a result").arg(n));
-    if (!session.Document().Change("Закончить тур " + QString::number(n), [&] { return rounds.CloseTour(); }))
+    if (!session.Document().Change(rounds.StepName(TRoundStep::Close), [&] { return rounds.CloseTour(); }))
         return session.Fail(QString("round %1 cannot be closed").arg(n));
     if (!session.Save())
         return ExitData;
@@ -129,9 +130,8 @@ int Cancel(const TCommandLine& line)
     session.Force = line.IsSet("force");
     if (!session.LoadStarted())
         return ExitData;
-    const int n = session.Turnir.CurrentTour();
-    session.Document().Change("Отменить " + QString::number(n) + "-й тур",
-                              [&] { return TRoundLifecycle(session.Turnir).DelLastTour(); });
+    TRoundLifecycle rounds(session.Turnir);
+    session.Document().Change(rounds.StepName(TRoundStep::Cancel), [&] { return rounds.DelLastTour(); });
     return session.Save() ? ExitOk : ExitData;
 }
 

@@ -24,55 +24,50 @@ QString StepText(const QDateTime& time, const QString& what)
     return time.toString("hh:mm:ss") + " " + what + "\n" + what;
 }
 
-TSnapshotChange::TSnapshotChange(TTournamentDocument& document, const QString& what, const QString& before,
-                                 const QString& after)
-    : FDocument(document), FBefore(Pack(before)), FAfter(Pack(after))
+THistoryStep::THistoryStep(TTournamentDocument& document, const QString& what) : FDocument(document)
 {
     setText(StepText(QDateTime::currentDateTime(), what));
 }
 
-void TSnapshotChange::undo()
+void THistoryStep::undo()
 {
-    FDocument.Turnir().RestoreText(Unpack(FBefore));
+    Take(false);
     FDocument.Journal("Отменено: " + actionText());
 }
 
-void TSnapshotChange::redo()
+void THistoryStep::redo()
 {
     if (std::exchange(FDone, false))
         return;
-    FDocument.Turnir().RestoreText(Unpack(FAfter));
+    Take(true);
     FDocument.Journal("Повторено: " + actionText());
 }
 
-TResultChange::TResultChange(TTournamentDocument& document, const TPair& pair, int before, int after)
-    : FDocument(document), FTour(pair.Tour), FNumber(pair.Number), FBefore(before), FAfter(after)
+TSnapshotChange::TSnapshotChange(TTournamentDocument& document, const QString& what, const QString& before,
+                                 const QString& after)
+    : THistoryStep(document, what), FBefore(Pack(before)), FAfter(Pack(after))
 {
-    setText(StepText(QDateTime::currentDateTime(), FDocument.ResultText(pair, before, after)));
 }
 
-void TResultChange::Set(int index)
+void TSnapshotChange::Take(bool after)
+{
+    FDocument.Turnir().RestoreText(Unpack(after ? FAfter : FBefore));
+}
+
+TResultChange::TResultChange(TTournamentDocument& document, const TPair& pair, int before, int after)
+    : THistoryStep(document, document.ResultText(pair, before, after)), FTour(pair.Tour),
+      FNumber(pair.Number), FBefore(before), FAfter(after)
+{
+}
+
+void TResultChange::Take(bool after)
 {
     TTurnir& turnir = FDocument.Turnir();
     for (TPair* pair : TGroupRecords<TPair>(turnir.Pairs(), FTour))
         if (pair->Number == FNumber) {
-            pair->SetScore(index);
+            pair->SetScore(after ? FAfter : FBefore);
             TRoundLifecycle(turnir).ResultChanged(*pair, false);
             turnir.Pairs().RefreshItems();
             return;
         }
-}
-
-void TResultChange::undo()
-{
-    Set(FBefore);
-    FDocument.Journal("Отменено: " + actionText());
-}
-
-void TResultChange::redo()
-{
-    if (std::exchange(FDone, false))
-        return;
-    Set(FAfter);
-    FDocument.Journal("Повторено: " + actionText());
 }

@@ -12,36 +12,48 @@ class TTournamentDocument;
 // for the menu ("Отменить: …").
 QString StepText(const QDateTime& time, const QString& what);
 
-// Any change, kept as the tournament's text before and after it.
-class TSnapshotChange : public QUndoCommand
+// A step taken back or done again, and said so in the journal. The change is done already when
+// the step is made: its first redo does nothing.
+class THistoryStep : public QUndoCommand
 {
 public:
-    // The change is done already: the first redo does nothing.
-    TSnapshotChange(TTournamentDocument& document, const QString& what, const QString& before,
-                    const QString& after);
+    THistoryStep(TTournamentDocument& document, const QString& what);
     void undo() override;
     void redo() override;
 
-private:
+protected:
+    // The tournament as before the change, or as after it.
+    virtual void Take(bool after) = 0;
+
     TTournamentDocument& FDocument;
+
+private:
+    bool FDone = true;
+};
+
+// Any change, kept as the tournament's text before and after it.
+class TSnapshotChange : public THistoryStep
+{
+public:
+    TSnapshotChange(TTournamentDocument& document, const QString& what, const QString& before,
+                    const QString& after);
+
+private:
+    void Take(bool after) override;
+
     // Compressed: a 1,000-player tournament is a megabyte of text, a tenth of that packed.
     QByteArray FBefore, FAfter;
-    bool FDone = true;
 };
 
 // A result in a round still open: the pair's result index before and after. The pair is found
 // by round and number, since a step taken back may have made the records anew.
-class TResultChange : public QUndoCommand
+class TResultChange : public THistoryStep
 {
 public:
     TResultChange(TTournamentDocument& document, const TPair& pair, int before, int after);
-    void undo() override;
-    void redo() override;
 
 private:
-    void Set(int index);
+    void Take(bool after) override;
 
-    TTournamentDocument& FDocument;
     int FTour, FNumber, FBefore, FAfter;
-    bool FDone = true;
 };

@@ -42,6 +42,26 @@ void FillRecord(TPlayer& record, const TCarried* last, const TPair& pair, int to
 
 TRoundLifecycle::TRoundLifecycle(TTurnir& turnir) : FTurnir(turnir) {}
 
+QString TRoundLifecycle::StepName(TRoundStep step, const QString& file) const
+{
+    const QString n = QString::number(FTurnir.CurrentTour());
+    switch (step) {
+    case TRoundStep::Start:
+        return "Начать турнир";
+    case TRoundStep::Pairs:
+        return "Создать пары, тур " + n;
+    case TRoundStep::TestResults:
+        return "Тестовые результаты, тур " + n;
+    case TRoundStep::ResultsFile:
+        return "Результаты из файла " + file;
+    case TRoundStep::Close:
+        return "Закончить тур " + n;
+    case TRoundStep::Cancel:
+        return "Отменить " + n + "-й тур";
+    }
+    return QString();
+}
+
 bool TRoundLifecycle::StartTurnir()
 {
     const TListView& players = FTurnir.Players();

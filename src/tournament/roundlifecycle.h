@@ -13,10 +13,17 @@ class TTurnir;
 // The test results of the "(Тест)" menu, by the position of their items.
 enum class TTestMode { FirstWins = 0, Random = 1, FirstLoses = 2, Draws = 3 };
 
+// The round commands as the history and the journal name them.
+enum class TRoundStep { Start, Pairs, TestResults, ResultsFile, Close, Cancel };
+
 class TRoundLifecycle
 {
 public:
     explicit TRoundLifecycle(TTurnir& turnir);
+
+    // The name of a round command given now, on the current round: "Закончить тур 3". The
+    // results file is named by file.
+    QString StepName(TRoundStep step, const QString& file = QString()) const;
 
     // "Начать турнир": a start record (round 0) for every participant, round 1 open, its tab
     // shown. False, with nothing changed, once started or with fewer than two participants.

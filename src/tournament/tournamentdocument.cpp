@@ -71,7 +71,6 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
         FLock = std::move(lock);
     else if (fileName.isEmpty())
         FLock.reset();
-    FReadOnly = readOnly;
     FChangesWhenReadOnly = choices.ChangesWhenReadOnly;
     StartHistory(fileName);
     if (result == TLoadResult::Damaged)
@@ -97,7 +96,6 @@ TSaveOutcome TTournamentDocument::Save(const QString& fileName, bool overwriteCh
     FRecovery.Saved(fileName);
     if (lock)
         FLock = std::move(lock);
-    FReadOnly = false;
     FHistory.setClean();
     if (FJournal.File() != fileName) {
         FJournalFailed = false;
@@ -110,7 +108,6 @@ void TTournamentDocument::New()
 {
     FRecovery.Detach();
     FLock.reset();
-    FReadOnly = false;
     StartHistory(QString());
 }
 
@@ -120,13 +117,13 @@ void TTournamentDocument::StartHistory(const QString& fileName)
     FJournalFailed = false;
     FJournal = TJournal();
     // A read-only window writes nothing beside the file: its journal is the holder's.
-    if (!FReadOnly)
+    if (!IsReadOnly())
         FJournal.SetFile(fileName);
 }
 
 void TTournamentDocument::Journal(const QString& text)
 {
-    if (!FReadOnly)
+    if (!IsReadOnly())
         JournalWritten(FJournal.Write(text));
 }
 

@@ -103,9 +103,9 @@ public:
     // Something changed since the last save or load.
     bool IsModified() const { return FRecovery.Changed(); }
     // Opened while another program held the file.
-    bool IsReadOnly() const { return FReadOnly; }
+    bool IsReadOnly() const { return FRecovery.ReadOnly(); }
     // Read-only, and taking no change: every change is refused.
-    bool IsFrozen() const { return FReadOnly && !FChangesWhenReadOnly; }
+    bool IsFrozen() const { return IsReadOnly() && !FChangesWhenReadOnly; }
     // The file opened or last saved; empty for a tournament without one.
     const QString& FileName() const { return FRecovery.TurnirFile(); }
     const TRecoveryFile& Recovery() const { return FRecovery; }
@@ -142,6 +142,5 @@ private:
     // Held from opening or saving the file until another file, or none, replaces it; null
     // while read-only or without a file.
     std::unique_ptr<QLockFile> FLock;
-    bool FReadOnly = false;
     bool FChangesWhenReadOnly = false;
 };
