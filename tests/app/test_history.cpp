@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "app/pairsview.h"
 #include "appdoubles.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "tournament/demotournament.h"
 #include "tournament/journal.h"
@@ -19,12 +20,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class WindowHistory : public ::testing::Test
 {

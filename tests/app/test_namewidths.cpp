@@ -228,26 +228,39 @@ TEST_P(NameWidthsTest, EveryNameOfAHundredPlayerEventShowsWholeInAnOpenedFile)
 INSTANTIATE_TEST_SUITE_P(CommonScreens, NameWidthsTest,
                          ::testing::Values(QSize(1366, 768), QSize(1600, 1000)));
 
+// Players by name in a list of "№" and "ФИО", shown in a view of the given width.
+struct TNamesView
+{
+    TNamesView(const QStringList& names, int width)
+    {
+        List.SetWidths({1, 3});
+        for (const QString& name : names) {
+            auto brik = std::make_unique<TBrik>();
+            brik->FIO = name;
+            List.AddData(std::move(brik));
+        }
+        List.OnData = [](const TBaseClass* data) {
+            return QStringList{static_cast<const TBrik*>(data)->FIO};
+        };
+        List.RefreshAll();
+        AttachList(&View, new TListModel(&List, &View));
+        View.resize(width, 200);
+        View.show();
+        QApplication::processEvents();
+    }
+
+    TListView List{{"№", "ФИО"}};
+    QTreeView View;
+};
+
 // A list narrower than its names keeps every one whole behind a scroll bar: a name of broad
 // letters as well as longer ones of narrow letters.
 TEST(WholeNames, ANarrowListKeepsTheBroadestNameWholeNotOnlyTheLongest)
 {
-    TListView list({"№", "ФИО"});
-    list.SetWidths({1, 3});
     const QString broad = "ЖШЩЮ ШЖЮЩ";
     const QStringList names = {broad, "Illi Lilli Jill", "Lill Illi Lijt", "Till Jilli Ilf", "Ли Ан"};
-    for (const QString& name : names) {
-        auto brik = std::make_unique<TBrik>();
-        brik->FIO = name;
-        list.AddData(std::move(brik));
-    }
-    list.OnData = [](const TBaseClass* data) { return QStringList{static_cast<const TBrik*>(data)->FIO}; };
-    list.RefreshAll();
-    QTreeView view;
-    AttachList(&view, new TListModel(&list, &view));
-    view.resize(60, 200);
-    view.show();
-    QApplication::processEvents();
+    TNamesView shown(names, 60);
+    QTreeView& view = shown.View;
     for (int narrow = 1; narrow <= 3; ++narrow) {
         ASSERT_LT(broad.size(), names[narrow].size());
         ASSERT_GT(view.fontMetrics().horizontalAdvance(broad),
@@ -261,21 +274,9 @@ TEST(WholeNames, ANarrowListKeepsTheBroadestNameWholeNotOnlyTheLongest)
 // A column too narrow for a name shows it whole in the cell's tool tip; a whole one has none.
 TEST(CutTextTips, ANameCutByItsColumnShowsWholeAsItsToolTip)
 {
-    TListView list({"№", "ФИО"});
-    list.SetWidths({1, 3});
     const QString longName = "Александрова-Константинопольская Ксения Владиславовна";
-    for (const QString& name : {QString("Ли Ан"), longName}) {
-        auto brik = std::make_unique<TBrik>();
-        brik->FIO = name;
-        list.AddData(std::move(brik));
-    }
-    list.OnData = [](const TBaseClass* data) { return QStringList{static_cast<const TBrik*>(data)->FIO}; };
-    list.RefreshAll();
-    QTreeView view;
-    AttachList(&view, new TListModel(&list, &view));
-    view.resize(220, 200);
-    view.show();
-    QApplication::processEvents();
+    TNamesView shown({"Ли Ан", longName}, 220);
+    QTreeView& view = shown.View;
     const int column = 1;
     // The list keeps its names whole; the director narrows the column by its header.
     view.header()->resizeSection(column, 150);

@@ -3,6 +3,7 @@
 #include "app/mainwindow.h"
 #include "appdoubles.h"
 #include "model/textfile.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "support/roundstates.h"
 #include "tournament/demotournament.h"
@@ -16,12 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A window with its own recording doubles.
 struct TWindow

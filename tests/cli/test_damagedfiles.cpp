@@ -4,6 +4,7 @@
 #include "model/filelock.h"
 #include "model/textfile.h"
 #include "support/cli.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "tournament/demotournament.h"
 #include "tournament/roundlifecycle.h"
@@ -17,12 +18,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class CliDamagedFiles : public ::testing::Test
 {

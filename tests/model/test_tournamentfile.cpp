@@ -1,5 +1,6 @@
 #include "model/inifile.h"
 #include "model/textfile.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Three closed rounds of five players and the fourth open: games with results, a bye, a free
 // pair, standings records, forbidden and forced pairs, and names that test the file format's

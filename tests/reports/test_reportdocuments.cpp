@@ -2,6 +2,7 @@
 #include "reports/docxdocument.h"
 #include "reports/reportdocuments.h"
 #include "support/documenttools.h"
+#include "support/filebytes.h"
 #include "support/recordingdialogs.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 class ReportDocuments : public ::testing::Test
 {

@@ -1,6 +1,7 @@
 // Files cut short or otherwise damaged: told from whole ones, loaded as far as they go, and
 // never built upon (paired, closed, cancelled) without the director's word.
 #include "model/textfile.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "tournament/demotournament.h"
@@ -15,12 +16,6 @@
 namespace {
 
 const QString Question = "Файл турнира поврежден. Продолжить?";
-
-QByteArray Bytes(const QString& name)
-{
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 bool WriteBytes(const QString& name, const QByteArray& bytes)
 {

@@ -1,6 +1,7 @@
 // The history of a tournament: every change taken back and done again exactly, so that the
 // file saved is the one a director who never made the undone changes would have saved.
 #include "model/textfile.h"
+#include "support/filebytes.h"
 #include "support/locale.h"
 #include "support/tournamentbuilder.h"
 #include "tournament/journal.h"
@@ -13,12 +14,6 @@
 #include <random>
 
 namespace {
-
-QByteArray Bytes(const QString& name)
-{
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void Enter(TTurnir& t, int players)
 {
