@@ -3,6 +3,7 @@
 #include "model/writtenfiles.h"
 
 #include <QDesktopServices>
+#include <QInputDialog>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QProcess>
@@ -38,6 +39,13 @@ TAnswer TWidgetDialogs::Ask(const QString& text, const QString& caption, TButton
     case QMessageBox::Cancel: return TAnswer::Cancel;
     default: return TAnswer::Ok;
     }
+}
+
+int TWidgetDialogs::Choose(const QString& text, const QString& caption, const QStringList& items)
+{
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(FParent, caption, text, items, 0, false, &chosen);
+    return chosen ? int(items.indexOf(item)) : -1;
 }
 
 bool TWidgetDialogs::OpenDocument(const QString& path)

@@ -14,6 +14,7 @@ public:
     bool OpenDocument(const QString& path) override;
     // In the status bar of the parent's main window.
     void ShowStatus(const QString& text) override;
+    int Choose(const QString& text, const QString& caption, const QStringList& items) override;
 
 private:
     QWidget* FParent;

@@ -119,11 +119,13 @@ void TForm1::CreateCommands()
     miOpen->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
     miSave = command("&Сохранить", "Ctrl+S");
     miSave->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    miRestoreBackup = command("Восстановить из &копии…");
     miExit = command("&Выход", "Alt+F4");
     miExit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     connect(miNewTurnir, &QAction::triggered, this, &TForm1::miNewTurnirClick);
     connect(miOpen, &QAction::triggered, this, &TForm1::miOpenClick);
     connect(miSave, &QAction::triggered, this, &TForm1::miSaveClick);
+    connect(miRestoreBackup, &QAction::triggered, this, &TForm1::miRestoreBackupClick);
     connect(miExit, &QAction::triggered, this, &QWidget::close);
 
     miPlayers = command("&Игроки");
@@ -195,6 +197,8 @@ void TForm1::CreateMenus()
 {
     QMenu* turnir = menuBar()->addMenu("&Турнир");
     turnir->addActions({miNewTurnir, miOpen, miSave});
+    turnir->addSeparator();
+    turnir->addAction(miRestoreBackup);
     turnir->addSeparator();
     turnir->addAction(miExit);
     CreateEditMenu();
@@ -537,9 +541,15 @@ void TForm1::LoadTurnir(const QString& fileName)
         const TOpenOutcome outcome = FDocument.Open(fileName, choices);
         switch (outcome.Kind) {
         case TOpenKind::Held:
-            if (FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::OkCancel) != TAnswer::Ok)
+            if (outcome.Breakable) {
+                const TAnswer answer = FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::YesNoCancel);
+                if (answer == TAnswer::Cancel)
+                    return;
+                (answer == TAnswer::Yes ? choices.BreakLock : choices.ReadOnly) = true;
+            } else if (FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::OkCancel) == TAnswer::Ok)
+                choices.ReadOnly = true;
+            else
                 return;
-            choices.ReadOnly = true;
             break;
         case TOpenKind::CopyFound:
             choices.Copy = FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::YesNo) == TAnswer::Yes
@@ -582,10 +592,11 @@ bool TForm1::miSaveClick()
             return false;
         outcome = FDocument.Save(name, true);
     }
-    if (outcome.Kind != TSaveKind::Saved) {
+    // Saved, the message is a warning.
+    if (!outcome.Message.isEmpty())
         FDialogs->ShowMessage(outcome.Message);
+    if (outcome.Kind != TSaveKind::Saved)
         return false;
-    }
     ShowTitle();
     return true;
 }
@@ -661,11 +672,12 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miCancelTour->setText("&" + s.CancelTourCaption);
     miUndo->setEnabled(FDocument.History().canUndo());
     miRedo->setEnabled(FDocument.History().canRedo());
+    miRestoreBackup->setEnabled(!FDocument.FileName().isEmpty());
     // Read-only, nothing that would change the tournament is offered.
     if (FDocument.IsFrozen())
         for (QAction* command :
-             {miMakePairs, tbStartTurnir, tbCloseTour, tbTest, miCancelTour, miUndo, miRedo, miPlayers,
-              miTurnirName, miScore, miTurnirType, Players->tbAdd, Players->tbEdit, Players->tbDel,
+             {miMakePairs, tbStartTurnir, tbCloseTour, tbTest, miCancelTour, miUndo, miRedo, miRestoreBackup,
+              miPlayers, miTurnirName, miScore, miTurnirType, Players->tbAdd, Players->tbEdit, Players->tbDel,
               Players->tbUp, Players->tbDown, Players->tbShuffle})
             command->setEnabled(false);
 }

@@ -72,6 +72,8 @@ public:
     // Before the tournament is replaced or the window closes: "Сохранить изменения в турнире?"
     // when something changed. False when the director stays with the changes.
     bool SaveChangesFirst();
+    // "Восстановить из копии…": the director picks an earlier version of the file.
+    void miRestoreBackupClick();
     void LoadTurnir(const QString& fileName);
     void tbAutoClick();
 
@@ -173,6 +175,7 @@ public:
     QAction* miNewTurnir = nullptr;
     QAction* miOpen = nullptr;
     QAction* miSave = nullptr;
+    QAction* miRestoreBackup = nullptr;
     QAction* miExit = nullptr;
     // Menu "Справочники".
     QAction* miPlayers = nullptr;

@@ -1,5 +1,6 @@
-// The main window's "Правка": taking changes back and doing them again, the history panel, and
-// the title that says which file the window holds and whether it has changes to save.
+// The main window's "Правка": taking changes back and doing them again, the history panel, the
+// earlier versions of the file, and the title that says which file the window holds and whether
+// it has changes to save.
 #include "mainwindow.h"
 
 #include "app/dialogs.h"
@@ -59,4 +60,22 @@ void TForm1::ShowTitle()
     const QString readOnly = FDocument.IsReadOnly() ? QStringLiteral(" (только чтение)") : QString();
     setWindowTitle(name + "[*]" + readOnly + " - " + ProgramCaption());
     setWindowModified(FDocument.IsModified());
+}
+
+void TForm1::miRestoreBackupClick()
+{
+    const QList<TBackup> copies = TBackups::List(FDocument.FileName());
+    if (copies.isEmpty()) {
+        FDialogs->ShowMessage("Копий этого турнира нет\r\n" + TBackups::FolderOf(FDocument.FileName()));
+        return;
+    }
+    QStringList items;
+    for (const TBackup& copy : copies)
+        items.append(copy.Text());
+    const int chosen =
+        FDialogs->Choose("Прежние версии файла, от новых к старым:", "Восстановить из копии", items);
+    if (chosen < 0)
+        return;
+    if (const TCommandOutcome outcome = FDocument.RestoreBackup(copies[chosen]); !outcome)
+        FDialogs->ShowMessage(outcome.Message);
 }

@@ -21,6 +21,7 @@ bool TForm1::Run(const QString& what, const std::function<TCommandOutcome()>& co
             if (FDialogs->Ask(outcome.Message, "Данные не верны", TButtons::YesNo) != TAnswer::Yes)
                 return false;
             FTurnir.AcceptDamage();
+            FDocument.KeepBackupAtNextSave();
             break;
         case TCommandKind::Unavailable:
             return false;
@@ -53,8 +54,10 @@ void TForm1::miMakePairsClick()
 void TForm1::tbCloseTourClick()
 {
     TRoundLifecycle rounds(FTurnir);
-    if (Run(rounds.StepName(TRoundStep::Close), [&rounds] { return rounds.CloseTour(); }))
+    if (Run(rounds.StepName(TRoundStep::Close), [&rounds] { return rounds.CloseTour(); })) {
+        FDocument.KeepBackupAtNextSave();
         LiveSiteAfterRound();
+    }
 }
 
 void TForm1::SetTour(int t)
@@ -78,8 +81,9 @@ void TForm1::miDelLastTourClick()
     // A damaged file is asked about first, so that the director is not asked twice.
     const QString what = rounds.StepName(TRoundStep::Cancel);
     if (Run(what, [this] { return FTurnir.DamageOutcome(); }) &&
-        FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
-        Run(what, [&rounds] { return rounds.DelLastTour(); });
+        FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes &&
+        Run(what, [&rounds] { return rounds.DelLastTour(); }))
+        FDocument.KeepBackupAtNextSave();
 }
 
 void TForm1::TestScoresClick(int mode)
@@ -101,7 +105,9 @@ void TForm1::N14Click()
         return;
     // A file without results is not kept: the next time another one can be chosen.
     TRoundLifecycle rounds(FTurnir);
-    if (!Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
-             [&] { return rounds.ScoresFromFile(FTestFileName); }))
+    if (Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
+            [&] { return rounds.ScoresFromFile(FTestFileName); }))
+        FDocument.KeepBackupAtNextSave();
+    else
         FTestFileName.clear();
 }

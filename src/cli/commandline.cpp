@@ -107,6 +107,12 @@ TCommandLine::TCommandLine(const TCommand& command) : FCommand(command)
     FParser.addOption(QCommandLineOption("version", "the version of rondella-cli"));
 }
 
+bool TCommandLine::Defines(const QString& option) const
+{
+    return std::any_of(FCommand.Options.begin(), FCommand.Options.end(),
+                       [&option](const TOption& defined) { return defined.Name == option; });
+}
+
 int TCommandLine::Run(const QStringList& args)
 {
     if (!FParser.parse(QStringList{FCommand.Name} + args))

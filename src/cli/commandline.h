@@ -55,6 +55,8 @@ public:
     const QString& Name() const { return FCommand.Name; }
     QStringList Words() const { return FParser.positionalArguments(); }
     bool IsSet(const QString& option) const { return FParser.isSet(option); }
+    // The command has the option.
+    bool Defines(const QString& option) const;
     QString Value(const QString& option, const QString& otherwise = QString()) const;
     int Number(const QString& option, int otherwise) const;
     // Wrong usage the command finds: the reason and the usage on stderr, status 1.

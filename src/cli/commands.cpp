@@ -3,19 +3,21 @@
 #include "cli/console.h"
 #include "cli/session.h"
 
+#include "tournament/backups.h"
 #include "tournament/journal.h"
 #include "tournament/turnir.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMap>
 
 namespace {
 
-const TCommand* const Commands[] = {&NewCommand,     &SetCommand,           &StartCommand,  &PairCommand,
-                                    &ResultsCommand, &CloseCommand,         &CancelCommand, &AbsentCommand,
-                                    &ForbidCommand,  &ForceCommand,         &PairsCommand,  &StandingsCommand,
-                                    &InfoCommand,    &DemoCommand,          &HtmlCommand,   &PdfCommand,
-                                    &DocxCommand,    &ExportCatalogCommand, &JournalCommand};
+const TCommand* const Commands[] = {
+    &NewCommand,   &SetCommand,       &StartCommand,         &PairCommand,    &ResultsCommand,
+    &CloseCommand, &CancelCommand,    &AbsentCommand,        &ForbidCommand,  &ForceCommand,
+    &PairsCommand, &StandingsCommand, &InfoCommand,          &DemoCommand,    &HtmlCommand,
+    &PdfCommand,   &DocxCommand,      &ExportCatalogCommand, &JournalCommand, &BackupsCommand};
 
 QString CliUsage()
 {
@@ -74,7 +76,26 @@ int Journal(const TCommandLine& line)
     return ExitOk;
 }
 
+int Backups(const TCommandLine& line)
+{
+    const QString file = line.Words()[0];
+    if (!QFileInfo(file).isFile())
+        return Failure(line.Name(), "no tournament file " + file);
+    for (const TBackup& copy : TBackups::List(file))
+        Out() << copy.Text() << "\t" << QDir::toNativeSeparators(copy.FileName) << "\n";
+    return ExitOk;
+}
+
 } // namespace
+
+const TCommand BackupsCommand{
+    "backups",
+    "FILE",
+    "the earlier versions of a tournament file\n"
+    "the copies kept in \"NAME.backups\" beside FILE, newest first: a line each with the time of the\n"
+    "version, its round and the copy's file; the window restores one with \"Восстановить из копии…\"",
+    {},
+    Backups};
 
 const TCommand JournalCommand{
     "journal",

@@ -82,7 +82,7 @@ const TCommand ForbidCommand{
     "a forbidden pair\n"
     "forbids the pair of participants A and B (start numbers) in round R; without B, forbids A\n"
     "the bye",
-    {FixedRound},
+    {FixedRound, BreakLockSwitch()},
     Forbid};
 
 const TCommand ForceCommand{
@@ -90,7 +90,7 @@ const TCommand ForceCommand{
     "FILE A [B]",
     "a forced pair\n"
     "forces the pair of participants A and B (start numbers) in round R; without B, gives A the bye",
-    {FixedRound},
+    {FixedRound, BreakLockSwitch()},
     Force};
 
 const TCommand AbsentCommand{
@@ -99,5 +99,5 @@ const TCommand AbsentCommand{
     "a participant absent from the next round\n"
     "\"Отсутствует\" on the participant's record of the last closed round: the next pairing gives\n"
     "him a free pair",
-    {Switch("off", "clears it")},
+    {Switch("off", "clears it"), BreakLockSwitch()},
     Absent};

@@ -156,5 +156,5 @@ const TCommand SetCommand{"set",
                           {Valued("name", "TEXT", "the tournament's name"),
                            Valued("date", "DATE", "the tournament's date, DD.MM.YYYY or YYYY-MM-DD"),
                            Valued("place", "TEXT", "the venue"),
-                           Valued("referee", "TEXT", "the chief referee")},
+                           Valued("referee", "TEXT", "the chief referee"), BreakLockSwitch()},
                           Set};

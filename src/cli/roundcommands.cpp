@@ -151,15 +151,18 @@ int Pairs(const TCommandLine& line)
 
 } // namespace
 
-const TCommand StartCommand{
-    "start", "FILE", "\"Начать турнир\": every participant's start record; round 1 opens", {}, Start};
+const TCommand StartCommand{"start",
+                            "FILE",
+                            "\"Начать турнир\": every participant's start record; round 1 opens",
+                            {BreakLockSwitch()},
+                            Start};
 
 const TCommand PairCommand{"pair",
                            "FILE",
                            "\"Создать пары\" for the current round",
                            {Switch("report", "prints the pairing report"),
                             Switch("html", "rewrites the HTML site under report/ and prints its folder"),
-                            Switch("force", "goes on with a damaged tournament file")},
+                            Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
                            Pair};
 
 const TCommand ResultsCommand{
@@ -170,14 +173,14 @@ const TCommand ResultsCommand{
     "the section \"Турнирные пары\" of a file (--from); give one of them",
     {Choice("test", TestModes, "the test results; random ones from the seed, or from the clock"),
      Number("seed", "S", 0, std::numeric_limits<int>::max(), "the seed of the random results"),
-     Valued("from", "TESTFILE", "the file of pair lines")},
+     Valued("from", "TESTFILE", "the file of pair lines"), BreakLockSwitch()},
     Results};
 
 const TCommand CloseCommand{"close",
                             "FILE",
                             "\"Закончить тур\": the standings after the current round; the next round opens",
                             {Switch("html", "rewrites the HTML site under report/ and prints its folder"),
-                             Switch("force", "goes on with a damaged tournament file")},
+                             Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
                             Close};
 
 const TCommand CancelCommand{"cancel",
@@ -185,7 +188,7 @@ const TCommand CancelCommand{"cancel",
                              "\"Отменить последний тур\"\n"
                              "the current round's pairs and the standings after the round before go;\n"
                              "that round is open again with its results",
-                             {Switch("force", "goes on with a damaged tournament file")},
+                             {Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
                              Cancel};
 
 const TCommand PairsCommand{"pairs",

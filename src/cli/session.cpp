@@ -1,10 +1,21 @@
 #include "cli/session.h"
 
+#include "model/filelock.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QFileInfo>
 
 TSession::TSession(const QString& command, const QString& fileName) : FileName(fileName), FCommand(command) {}
+
+TSession::TSession(const TCommandLine& line) : TSession(line.Name(), line.Words()[0])
+{
+    BreakLock = line.Defines("break-lock") && line.IsSet("break-lock");
+}
+
+TOption BreakLockSwitch()
+{
+    return Switch("break-lock", "breaks a lock that a program of another computer left on FILE");
+}
 
 bool TSession::Load()
 {
@@ -43,11 +54,15 @@ bool TSession::LoadStarted()
 
 bool TSession::Save()
 {
-    switch (const TSaveOutcome outcome = FDocument.Save(FileName); outcome.Kind) {
+    switch (const TSaveOutcome outcome = FDocument.Save(FileName, false, BreakLock); outcome.Kind) {
     case TSaveKind::Saved:
+        // The save is done; what it could not keep is said all the same.
+        if (!outcome.Message.isEmpty())
+            Dialogs.ShowMessage(outcome.Message, QString());
         return true;
     case TSaveKind::Held:
-        Fail("Турнир уже открыт в другом окне программы; nothing was saved");
+        Fail(outcome.Message + "\r\nnothing was saved" +
+             (LockedElsewhere(FileName) ? "; --break-lock breaks the lock of another computer" : ""));
         break;
     case TSaveKind::ChangedOnDisk:
         Fail("Файл изменен другой программой; nothing was saved");

@@ -11,7 +11,7 @@ class TSession
 public:
     TSession(const QString& command, const QString& fileName);
     // The file is the command's first word.
-    explicit TSession(const TCommandLine& line) : TSession(line.Name(), line.Words()[0]) {}
+    explicit TSession(const TCommandLine& line);
 
     // False after the message when the file cannot be read, or is damaged and the command was
     // not told to go on with what it holds (Force).
@@ -32,12 +32,17 @@ public:
     const QString FileName;
     // --force: go on with a damaged file.
     bool Force = false;
+    // --break-lock: a lock another computer left on the file is broken before saving.
+    bool BreakLock = false;
 
 private:
     QString FCommand;
     // Holds the file's lock from loading to the end of the command, unless another program has it.
     TTournamentDocument FDocument{Turnir, QString()};
 };
+
+// The option of the commands that save: --break-lock.
+TOption BreakLockSwitch();
 
 // The round of the newest standings (0: the start), -1 before the start.
 int LastClosedRound(const TTurnir& turnir);

@@ -2,6 +2,7 @@
 // Every message box, question and "open with the default application" goes through this
 // seam, so the core can speak to the user and tests can answer without a window.
 #include <QString>
+#include <QStringList>
 
 enum class TButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class TAnswer { Ok, Cancel, Yes, No };
@@ -17,6 +18,8 @@ public:
     virtual bool OpenDocument(const QString& path) = 0;
     // A line for the status bar, such as where a document went; nothing without a window.
     virtual void ShowStatus(const QString&) {}
+    // One of the items, by its index; -1 when none was chosen. Without a window nothing is.
+    virtual int Choose(const QString&, const QString&, const QStringList&) { return -1; }
 };
 
 // The answer of a question's first button.

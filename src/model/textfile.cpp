@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <QTextCodec>
 #include <array>
+#include <fcntl.h>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -158,7 +159,7 @@ TFileStamp ReadStamp(const QString& fileName)
 
 int (*DataSync)(int fd) = ::fdatasync;
 
-void RemoveSaveLeftovers(const QString& fileName)
+QFileInfoList SaveLeftovers(const QString& fileName)
 {
     const QFileInfo target(fileName);
     const QString name = target.fileName();
@@ -166,15 +167,28 @@ void RemoveSaveLeftovers(const QString& fileName)
     // a name of the user's, and stay.
     static const QRegularExpression random("^[A-Za-z0-9]{6}$");
     static const QRegularExpression words("^[a-z]{6}$");
-    // A young one may be another program's save in progress.
-    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
+    QFileInfoList leftovers;
     const QFileInfoList candidates =
         target.absoluteDir().entryInfoList({name + ".*"}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& info : candidates) {
-        if (!info.fileName().startsWith(name + '.') || info.lastModified().toUTC() >= old)
+        if (!info.fileName().startsWith(name + '.'))
             continue;
         const QString tail = info.fileName().mid(name.size() + 1);
         if (tail == "tmp~" || (random.match(tail).hasMatch() && !words.match(tail).hasMatch()))
+            leftovers.append(info);
+    }
+    return leftovers;
+}
+
+void RemoveSaveLeftovers(const QString& fileName)
+{
+    // A young one may be another program's save in progress; one newer than the file may be
+    // a whole version whose save was cut off just before its rename, for the program to offer.
+    const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
+    const QDateTime target = QFileInfo(fileName).lastModified().toUTC();
+    for (const QFileInfo& info : SaveLeftovers(fileName)) {
+        const QDateTime time = info.lastModified().toUTC();
+        if (time < old && !(target.isValid() && time > target))
             QFile::remove(info.absoluteFilePath());
     }
 }
@@ -198,7 +212,16 @@ bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODe
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    // The rename reaches the disk only with its folder: a power cut could bring back the old
+    // file, or none.
+    const QByteArray folder = QFile::encodeName(QFileInfo(fileName).absolutePath());
+    if (const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY); fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+    return true;
 }
 
 bool WriteTextFile(const QString& fileName, const QString& text)

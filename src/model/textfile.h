@@ -3,6 +3,7 @@
 // UTF-8 with a byte-order mark, so that no name is lost. Saves never destroy the old file.
 #include <QByteArray>
 #include <QDateTime>
+#include <QFileInfoList>
 #include <QString>
 #include <functional>
 
@@ -37,8 +38,11 @@ bool WriteFileAtomically(const QString& fileName, const QByteArray& bytes);
 // The same for a file too large to hold in memory: write puts its bytes into the temporary
 // file, and false from it keeps the old file.
 bool WriteFileAtomically(const QString& fileName, const std::function<bool(QIODevice&)>& write);
-// Removes the temporary files that cut-off saves of fileName left beside it: Qt's
-// "<name>.XXXXXX" and the HTML pages' "<name>.tmp~", once older than SaveLeftoverAge seconds.
+// The temporary files that cut-off saves of fileName left beside it: Qt's "<name>.XXXXXX" and
+// the HTML pages' "<name>.tmp~".
+QFileInfoList SaveLeftovers(const QString& fileName);
+// Removes them once older than SaveLeftoverAge seconds, but not one newer than the file: it
+// may hold a whole version whose rename was cut off.
 void RemoveSaveLeftovers(const QString& fileName);
 constexpr int SaveLeftoverAge = 60;
 // The flush to the disk (fdatasync); tests replace it to make it fail.

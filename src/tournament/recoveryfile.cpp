@@ -36,23 +36,52 @@ void TRecoveryFile::Schedule()
         FTimer.start();
 }
 
+namespace {
+
+// A whole tournament file: a cut-off save's version is offered only then.
+bool IsWhole(const QString& fileName)
+{
+    TTurnir turnir;
+    return turnir.Load(fileName) == TLoadResult::Loaded;
+}
+
+} // namespace
+
+QString TRecoveryFile::PendingName(const QString& turnirFile) const
+{
+    const QFileInfo file(turnirFile);
+    const QDateTime fileTime = !turnirFile.isEmpty() && file.exists() ? file.lastModified() : QDateTime();
+    QString newest;
+    QDateTime newestTime = fileTime;
+    const auto consider = [&](const QFileInfo& copy) {
+        if (!newestTime.isValid() || copy.lastModified() > newestTime) {
+            newest = copy.absoluteFilePath();
+            newestTime = copy.lastModified();
+        }
+    };
+    if (const QFileInfo copy(RecoveryName(turnirFile, FFolder)); copy.exists())
+        consider(copy);
+    if (!turnirFile.isEmpty())
+        for (const QFileInfo& leftover : SaveLeftovers(turnirFile))
+            if ((!newestTime.isValid() || leftover.lastModified() > newestTime) &&
+                IsWhole(leftover.absoluteFilePath()))
+                consider(leftover);
+    return newest;
+}
+
 QDateTime TRecoveryFile::PendingCopy(const QString& turnirFile) const
 {
-    const QFileInfo copy(RecoveryName(turnirFile, FFolder));
-    if (!copy.exists())
-        return {};
-    const QFileInfo file(turnirFile);
-    if (!turnirFile.isEmpty() && file.exists() && copy.lastModified() <= file.lastModified())
-        return {};
-    return copy.lastModified();
+    const QString copy = PendingName(turnirFile);
+    return copy.isEmpty() ? QDateTime() : QFileInfo(copy).lastModified();
 }
 
 TLoadResult TRecoveryFile::Restore(const QString& turnirFile)
 {
-    const QString copy = RecoveryName(turnirFile, FFolder);
+    const QString copy = PendingName(turnirFile);
     const TLoadResult result = FTurnir.Load(copy);
     if (result == TLoadResult::NotLoaded)
         return result;
+    const bool recoveryCopy = QFileInfo(copy) == QFileInfo(RecoveryName(turnirFile, FFolder));
     // The copy restored stays on the disk until the tournament is saved.
     if (FileName() == copy)
         FCopyText.clear();
@@ -60,13 +89,21 @@ TLoadResult TRecoveryFile::Restore(const QString& turnirFile)
     FTurnirFile = turnirFile;
     FReadOnly = false;
     FSavedText.clear();
-    FCopyText = FTurnir.FileText();
+    if (recoveryCopy) {
+        FCopyText = FTurnir.FileText();
+    } else if (Update()) {
+        // The cut-off save's version lives on as the recovery copy.
+        QFile::remove(copy);
+    }
     return result;
 }
 
 void TRecoveryFile::DropPending(const QString& turnirFile)
 {
+    const QString copy = PendingName(turnirFile);
     QFile::remove(RecoveryName(turnirFile, FFolder));
+    if (!copy.isEmpty())
+        QFile::remove(copy);
 }
 
 void TRecoveryFile::Opened(const QString& turnirFile, bool readOnly)

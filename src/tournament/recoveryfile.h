@@ -28,11 +28,15 @@ public:
     QString FileName() const { return CopyName(FTurnirFile); }
     const QString& TurnirFile() const { return FTurnirFile; }
 
-    // The time of the copy of turnirFile when it is newer than the file; invalid otherwise.
+    // The copy of turnirFile newer than the file, to be offered: the recovery copy, or a whole
+    // version that a save cut off just before its rename left beside the file, whichever is
+    // newer. Empty when there is none.
+    QString PendingName(const QString& turnirFile) const;
+    // The time of that copy; invalid when there is none.
     QDateTime PendingCopy(const QString& turnirFile) const;
-    // Loads the copy of turnirFile in place of the file; the tournament counts as changed.
+    // Loads that copy in place of the file; the tournament counts as changed.
     TLoadResult Restore(const QString& turnirFile);
-    // The copy of turnirFile, declined, is deleted.
+    // The copies of turnirFile, declined, are deleted.
     void DropPending(const QString& turnirFile);
     // turnirFile was loaded: the copy of the tournament it replaced goes (its changes were
     // saved or given up), and nothing counts as changed. readOnly: another window holds the

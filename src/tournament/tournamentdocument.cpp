@@ -2,6 +2,7 @@
 
 #include "model/filelock.h"
 #include "model/listview.h"
+#include "model/textfile.h"
 #include "tournament/changes.h"
 #include "tournament/roundlifecycle.h"
 #include "tournament/turnir.h"
@@ -25,6 +26,11 @@ TTournamentDocument::~TTournamentDocument()
     FTurnir.SetChangeHandler({});
 }
 
+QString TTournamentDocument::HeldText(const QString& fileName)
+{
+    return "Турнир уже открыт в другом окне программы\r\n" + LockHolder(fileName);
+}
+
 bool TTournamentDocument::Holds(const QString& fileName) const
 {
     return FLock && QFileInfo(FLock->fileName()) == QFileInfo(LockFileName(fileName));
@@ -36,10 +42,16 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
     const bool held = fileName.isEmpty() || Holds(fileName);
     std::unique_ptr<QLockFile> lock;
     if (!held) {
+        if (choices.BreakLock)
+            BreakLockOfElsewhere(fileName);
         lock = LockTournamentFile(fileName);
-        if (!lock && !choices.ReadOnly)
+        if (!lock && !choices.ReadOnly && LockedElsewhere(fileName))
             return {TOpenKind::Held,
-                    "Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?"};
+                    HeldText(fileName) +
+                        "\r\nСнять блокировку и открыть турнир? (Нет — открыть только для чтения)",
+                    true};
+        if (!lock && !choices.ReadOnly)
+            return {TOpenKind::Held, HeldText(fileName) + "\r\nОткрыть только для чтения?"};
     }
     const bool readOnly = !held && !lock;
 
@@ -54,7 +66,7 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
                                           QLocale().toString(pending, QLocale::ShortFormat) +
                                           ". Восстановить?"};
     if (pending.isValid() && choices.Copy == TOpenChoices::TCopy::Restore) {
-        read = FRecovery.CopyName(fileName);
+        read = FRecovery.PendingName(fileName);
         result = FRecovery.Restore(fileName);
     } else {
         if (pending.isValid())
@@ -72,6 +84,7 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
     else if (fileName.isEmpty())
         FLock.reset();
     FChangesWhenReadOnly = choices.ChangesWhenReadOnly;
+    FBackupDue = !fileName.isEmpty();
     StartHistory(fileName);
     if (result == TLoadResult::Damaged)
         return {TOpenKind::Damaged,
@@ -79,20 +92,28 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
     return {TOpenKind::Opened, QString()};
 }
 
-TSaveOutcome TTournamentDocument::Save(const QString& fileName, bool overwriteChanged)
+TSaveOutcome TTournamentDocument::Save(const QString& fileName, bool overwriteChanged, bool breakLock)
 {
     // The file this document holds, or one that nobody holds: saving over a tournament open
     // elsewhere would lose that window's work.
     std::unique_ptr<QLockFile> lock;
     if (!Holds(fileName)) {
+        if (breakLock)
+            BreakLockOfElsewhere(fileName);
         lock = LockTournamentFile(fileName);
         if (!lock)
-            return {TSaveKind::Held, "Турнир уже открыт в другом окне программы\r\n" + fileName};
+            return {TSaveKind::Held, HeldText(fileName) + "\r\n" + fileName};
     }
     if (!overwriteChanged && FTurnir.ChangedOnDisk(fileName))
         return {TSaveKind::ChangedOnDisk, "Файл изменен другой программой. Перезаписать?"};
+    // A version that cannot be kept does not stop the save: the director learns of it.
+    QString warning;
+    if (FBackupDue && !TBackups::Keep(fileName))
+        warning =
+            "Не удалось сохранить копию прежней версии файла в папке\r\n" + TBackups::FolderOf(fileName);
     if (!FTurnir.SaveTurnir(fileName))
         return {TSaveKind::Failed, "Не удалось сохранить данные о турнире в файл \r\n" + fileName};
+    FBackupDue = false;
     FRecovery.Saved(fileName);
     if (lock)
         FLock = std::move(lock);
@@ -101,11 +122,12 @@ TSaveOutcome TTournamentDocument::Save(const QString& fileName, bool overwriteCh
         FJournalFailed = false;
         JournalWritten(FJournal.SetFile(fileName));
     }
-    return {TSaveKind::Saved, QString()};
+    return {TSaveKind::Saved, warning};
 }
 
 void TTournamentDocument::New()
 {
+    FBackupDue = false;
     FRecovery.Detach();
     FLock.reset();
     StartHistory(QString());
@@ -205,6 +227,20 @@ void TTournamentDocument::SetResult(TPair& pair, int index, bool reevaluate)
     auto* step = new TResultChange(*this, pair, before, pair.FScore);
     FHistory.push(step);
     Journal(step->actionText());
+}
+
+TCommandOutcome TTournamentDocument::RestoreBackup(const TBackup& copy)
+{
+    QString text;
+    if (!ReadTextFile(copy.FileName, text))
+        return {TCommandKind::Failed, "Не удалось загрузить данные из файла\r\n" + copy.FileName};
+    const TCommandOutcome outcome = Change("Восстановить из копии " + copy.Text(), [&] {
+        FTurnir.RestoreText(text);
+        return TCommandOutcome();
+    });
+    if (outcome)
+        KeepBackupAtNextSave();
+    return outcome;
 }
 
 void TTournamentDocument::Discard()

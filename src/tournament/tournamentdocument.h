@@ -5,6 +5,7 @@
 // closing; the history of changes, every one of which can be taken back, and their journal.
 // It decides and says what happened; the front ends ask the director and show.
 #include "model/commandoutcome.h"
+#include "tournament/backups.h"
 #include "tournament/journal.h"
 #include "tournament/recoveryfile.h"
 
@@ -32,6 +33,8 @@ struct TOpenOutcome
     TOpenKind Kind = TOpenKind::Opened;
     // The message or question for the director; empty when opened.
     QString Message;
+    // Held by a program of another computer: the director may break its lock (BreakLock).
+    bool Breakable = false;
 };
 
 // What the director has answered before the file is opened again.
@@ -50,6 +53,8 @@ struct TOpenChoices
     // ... unless the changes are wanted all the same, to fail only when saved: a command of
     // the tool reads on whoever holds the file.
     bool ChangesWhenReadOnly = false;
+    // A lock taken on another computer is broken, and the file opened as nobody held it.
+    bool BreakLock = false;
     TCopy Copy = TCopy::Ask;
 };
 
@@ -63,6 +68,7 @@ enum class TSaveKind {
 struct TSaveOutcome
 {
     TSaveKind Kind = TSaveKind::Saved;
+    // Saved: empty, or what the director should know (the earlier version could not be kept).
     QString Message;
 };
 
@@ -78,13 +84,21 @@ public:
     // An empty name opens no file: the start's empty tournament, or its restored copy.
     TOpenOutcome Open(const QString& fileName, const TOpenChoices& choices = {});
     // Save and save as. overwriteChanged: the director wants the file written although
-    // another program wrote it since it was read.
-    TSaveOutcome Save(const QString& fileName, bool overwriteChanged = false);
+    // another program wrote it since it was read. breakLock: a lock of another computer is
+    // broken first.
+    TSaveOutcome Save(const QString& fileName, bool overwriteChanged = false, bool breakLock = false);
     // "Новый турнир", after the tournament was emptied: no file, no lock, nothing to save, and
     // the copy of the tournament it replaces goes.
     void New();
     // The changes are given up: the recovery copy goes.
     void Discard();
+    // The next save first keeps the file as it is on the disk among its earlier versions: a
+    // round was closed or cancelled, results were read from a file, a damaged file was gone on
+    // with. The first save after opening a file keeps it as well.
+    void KeepBackupAtNextSave() { FBackupDue = true; }
+    // The tournament taken back to an earlier version of its file, as one step of the history.
+    // The file is written by the next save only, which keeps the version it replaces.
+    TCommandOutcome RestoreBackup(const TBackup& copy);
 
     // A change of the tournament as one step of its history and one line of its journal, named
     // what. Nothing is recorded when the change was not done or changed nothing.
@@ -115,6 +129,8 @@ signals:
     void JournalFailed(const QString& message);
 
 private:
+    // "Турнир уже открыт в другом окне программы" and who holds it.
+    static QString HeldText(const QString& fileName);
     // This document holds the lock of fileName.
     bool Holds(const QString& fileName) const;
     // Says once that the journal could not be written.
@@ -143,4 +159,5 @@ private:
     // while read-only or without a file.
     std::unique_ptr<QLockFile> FLock;
     bool FChangesWhenReadOnly = false;
+    bool FBackupDue = false;
 };

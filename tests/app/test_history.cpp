@@ -161,3 +161,36 @@ TEST_F(WindowHistory, TheTitleNamesTheFileAndAReadOnlyWindowChangesNothing)
 }
 
 } // namespace
+
+// The save after "Закончить тур" keeps the file as it was; "Восстановить из копии…" lists the
+// versions with their round and takes the chosen one back, as a step that Ctrl+Z undoes.
+TEST_F(WindowHistory, AClosedRoundsSaveKeepsTheVersionBeforeItForRestoring)
+{
+    const TTurnir& t = Form.Turnir();
+    Form.OnIdle();
+    Form.miMakePairs->trigger();
+    Form.TestScoresClick(1);
+    Files.SaveNames = {Name};
+    Dialogs.Answers = {TAnswer::Ok}; // "Вы уверены что хотите перезаписать файл"
+    Form.miSave->trigger();
+    const QByteArray played = Bytes(Name);
+    Form.OnIdle();
+    Form.tbCloseTour->trigger();
+    Files.SaveNames = {Name};
+    Dialogs.Answers = {TAnswer::Ok};
+    Form.miSave->trigger();
+    ASSERT_EQ(t.CurrentTour(), 3);
+
+    Form.OnIdle();
+    ASSERT_TRUE(Form.miRestoreBackup->isEnabled());
+    Dialogs.Chosen = 0;
+    Form.miRestoreBackup->trigger();
+    ASSERT_EQ(Dialogs.Offered.size(), 1);
+    ASSERT_EQ(Dialogs.Offered[0].size(), 2) << "the file as opened and as played";
+    EXPECT_TRUE(Dialogs.Offered[0][0].endsWith(", тур 2")) << Dialogs.Offered[0][0].toStdString();
+    EXPECT_EQ(t.CurrentTour(), 2);
+    EXPECT_TRUE(Form.isWindowModified());
+    EXPECT_EQ(Saved("restored.sav"), played);
+    Undo();
+    EXPECT_EQ(t.CurrentTour(), 3);
+}

@@ -55,6 +55,27 @@ protected:
     const QString Name = QDir::toNativeSeparators(QFileInfo(Dir.filePath("t.sav")).absoluteFilePath());
 };
 
+// A lock that a program of another computer left: the window names its holder and offers to
+// break it ("Да"), to open read-only ("Нет") or nothing ("Отмена").
+TEST_F(SharedFile, ALockOfAnotherComputerCanBeBrokenFromTheWindow)
+{
+    QFile lock(Name + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("77\nrondella\nzal-notebook\n0123456789abcdef\n0\n");
+    lock.close();
+    for (const TAnswer answer : {TAnswer::Cancel, TAnswer::No, TAnswer::Yes}) {
+        TWindow window;
+        window.Dialogs.Answers = {answer};
+        window.Open(Name);
+        ASSERT_EQ(window.Dialogs.Questions.size(), 1);
+        EXPECT_EQ(window.Dialogs.Questions[0].Buttons, TButtons::YesNoCancel);
+        EXPECT_TRUE(window.Dialogs.Questions[0].Text.contains(
+            "окно программы на компьютере zal-notebook (процесс 77)"));
+        EXPECT_EQ(window.Form.Turnir().Players().Count(), answer == TAnswer::Cancel ? 0 : 6);
+        EXPECT_EQ(window.Form.Document().IsReadOnly(), answer == TAnswer::No);
+    }
+}
+
 // A second window is told the tournament is open elsewhere: Cancel opens nothing, OK opens it
 // read-only, and that window cannot save over the file while the first one has it.
 TEST_F(SharedFile, ASecondWindowOpensReadOnlyOrNotAtAll)
@@ -67,8 +88,10 @@ TEST_F(SharedFile, ASecondWindowOpensReadOnlyOrNotAtAll)
     second.Dialogs.Answers = {TAnswer::Cancel};
     second.Open(Name);
     ASSERT_EQ(second.Dialogs.Questions.size(), 1);
-    EXPECT_EQ(second.Dialogs.Questions[0].Text, "Турнир уже открыт в другом окне программы\r\n"
-                                                "Открыть только для чтения?");
+    const QString question = second.Dialogs.Questions[0].Text;
+    EXPECT_TRUE(question.startsWith("Турнир уже открыт в другом окне программы\r\nЕго держит программа "));
+    EXPECT_TRUE(question.endsWith("Файл блокировки: " + Name + ".lock\r\nОткрыть только для чтения?"))
+        << question.toStdString();
     EXPECT_EQ(second.Dialogs.Questions[0].Buttons, TButtons::OkCancel);
     EXPECT_EQ(second.Form.Turnir().Players().Count(), 0);
 
@@ -79,8 +102,9 @@ TEST_F(SharedFile, ASecondWindowOpensReadOnlyOrNotAtAll)
     second.Dialogs.Answers = {TAnswer::Ok}; // "Вы уверены что хотите перезаписать файл"
     second.Form.Turnir().Setup.Name = "Изменено во втором окне";
     second.Save(Name);
-    EXPECT_EQ(second.Dialogs.MessageTexts(),
-              QStringList{"Турнир уже открыт в другом окне программы\r\n" + Name});
+    ASSERT_EQ(second.Dialogs.Messages.size(), 1);
+    EXPECT_TRUE(second.Dialogs.Messages[0].Text.startsWith("Турнир уже открыт в другом окне программы\r\n"));
+    EXPECT_TRUE(second.Dialogs.Messages[0].Text.endsWith(".lock\r\n" + Name));
     EXPECT_EQ(Bytes(Name), before);
 
     first.Dialogs.Answers = {TAnswer::Ok};

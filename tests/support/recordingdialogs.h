@@ -28,6 +28,9 @@ public:
     bool OpenFails = false;
     // Answers given in order; when none is left, the first button answers.
     QList<TAnswer> Answers;
+    // The items offered by each choice, and the index chosen (-1: none).
+    QList<QStringList> Offered;
+    int Chosen = -1;
 
     QStringList MessageTexts() const
     {
@@ -57,6 +60,11 @@ public:
         return !OpenFails;
     }
     void ShowStatus(const QString& text) override { Statuses.append(text); }
+    int Choose(const QString&, const QString&, const QStringList& items) override
+    {
+        Offered.append(items);
+        return Chosen;
+    }
 
 private:
     void Log(const QString& line)

@@ -5,9 +5,11 @@
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
+#include "tournament/backups.h"
 #include "tournament/roundlifecycle.h"
 #include "tournament/tournamentdocument.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -286,7 +288,12 @@ TEST_F(DocumentTest, AFileHeldElsewhereOpensReadOnlyAndLeavesTheHoldersCopyAlone
 
     const TOpenOutcome held = reader.Open(Path("t.sav"));
     EXPECT_EQ(held.Kind, TOpenKind::Held);
-    EXPECT_EQ(held.Message, "Турнир уже открыт в другом окне программы\r\nОткрыть только для чтения?");
+    EXPECT_TRUE(
+        held.Message.startsWith("Турнир уже открыт в другом окне программы\r\nЕго держит программа "));
+    EXPECT_TRUE(held.Message.contains(QString("(процесс %1)").arg(QCoreApplication::applicationPid())));
+    EXPECT_TRUE(
+        held.Message.endsWith("Файл блокировки: " + Path("t.sav.lock") + "\r\nОткрыть только для чтения?"));
+    EXPECT_FALSE(held.Breakable) << "a lock of this computer goes with its program";
     EXPECT_EQ(second.Players().Count(), 0);
     EXPECT_EQ(reader.Open(Path("t.sav"), {.ReadOnly = true}).Kind, TOpenKind::Opened)
         << "the holder's copy is not offered";
@@ -300,7 +307,8 @@ TEST_F(DocumentTest, AFileHeldElsewhereOpensReadOnlyAndLeavesTheHoldersCopyAlone
 
     const TSaveOutcome refused = reader.Save(Path("t.sav"));
     EXPECT_EQ(refused.Kind, TSaveKind::Held);
-    EXPECT_EQ(refused.Message, "Турнир уже открыт в другом окне программы\r\n" + Path("t.sav"));
+    EXPECT_TRUE(refused.Message.startsWith("Турнир уже открыт в другом окне программы\r\nЕго держит "));
+    EXPECT_TRUE(refused.Message.endsWith(Path("t.sav.lock") + "\r\n" + Path("t.sav")));
     EXPECT_EQ(reader.Save(Path("r.sav")).Kind, TSaveKind::Saved);
     EXPECT_FALSE(reader.IsReadOnly());
     EXPECT_EQ(holder.Save(Path("t.sav")).Kind, TSaveKind::Saved);
@@ -354,3 +362,177 @@ TEST_F(DocumentTest, OpeningAndSavingSayWhatStoodInTheWay)
 }
 
 } // namespace
+
+// A link to the file and the file are one tournament: one lock, whichever name opened it.
+TEST_F(DocumentTest, ALinkAndItsFileShareOneLock)
+{
+    TTurnir t(&Dialogs), other(&Dialogs);
+    Enter(t);
+    ASSERT_TRUE(QDir(Dir.path()).mkdir("real"));
+    ASSERT_TRUE(t.SaveTurnir(Path("real/t.sav")));
+    ASSERT_TRUE(QFile::link(Path("real/t.sav"), Path("link.sav")));
+    TTournamentDocument holder(t, Dir.path()), writer(other, Dir.path());
+    ASSERT_EQ(holder.Open(Path("real/t.sav")).Kind, TOpenKind::Opened);
+
+    EXPECT_EQ(writer.Open(Path("link.sav")).Kind, TOpenKind::Held);
+    ASSERT_EQ(writer.Open(Path("link.sav"), {.ReadOnly = true, .ChangesWhenReadOnly = true}).Kind,
+              TOpenKind::Opened);
+    other.Setup.Name = "Через ссылку";
+    EXPECT_EQ(writer.Save(Path("link.sav")).Kind, TSaveKind::Held);
+    EXPECT_EQ(FileText(Path("real/t.sav")), t.FileText());
+    EXPECT_FALSE(QFile::exists(Path("link.sav.lock")));
+
+    // Saved through the link once the window has gone, the link stays a link.
+    holder.New();
+    EXPECT_EQ(writer.Save(Path("link.sav")).Kind, TSaveKind::Saved);
+    EXPECT_TRUE(QFileInfo(Path("link.sav")).isSymLink());
+    EXPECT_EQ(FileText(Path("real/t.sav")), other.FileText());
+}
+
+// A lock left by a program of another computer is never found stale: the director learns who
+// holds it, and may break it; a lock of this computer's live program may not be broken.
+TEST_F(DocumentTest, ALockOfAnotherComputerNamesItsHolderAndCanBeBroken)
+{
+    TTurnir t(&Dialogs);
+    Enter(t);
+    ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
+    QFile lock(Path("t.sav.lock"));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write("4242\nrondella-cli\nzal-notebook\n0123456789abcdef\n0\n");
+    lock.close();
+
+    TTournamentDocument document(t, Dir.path());
+    const TOpenOutcome held = document.Open(Path("t.sav"));
+    EXPECT_EQ(held.Kind, TOpenKind::Held);
+    EXPECT_TRUE(held.Breakable);
+    EXPECT_TRUE(
+        held.Message.contains("Его держит команда rondella-cli на компьютере zal-notebook (процесс 4242)"))
+        << held.Message.toStdString();
+    EXPECT_TRUE(held.Message.contains("Файл блокировки: " + Path("t.sav.lock")));
+    EXPECT_TRUE(
+        held.Message.endsWith("Снять блокировку и открыть турнир? (Нет — открыть только для чтения)"));
+
+    EXPECT_EQ(document.Open(Path("t.sav"), {.BreakLock = true}).Kind, TOpenKind::Opened);
+    EXPECT_FALSE(document.IsReadOnly());
+    TTurnir second(&Dialogs);
+    TTournamentDocument other(second, Dir.path());
+    const TOpenOutcome local = other.Open(Path("t.sav"), {.BreakLock = true});
+    EXPECT_EQ(local.Kind, TOpenKind::Held) << "this computer's live lock is not broken";
+    EXPECT_FALSE(local.Breakable);
+}
+
+// Every save after a round closed, a results file or the first one after opening keeps the file
+// as it was in "<name>.backups"; the newest twenty stay, and any of them can be taken back.
+TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
+{
+    TTurnir t(&Dialogs);
+    TTournamentDocument document(t, Dir.path());
+    Pair(t);
+    SaveAndOpen(t, document);
+    const QString paired = FileText(Path("t.sav"));
+    std::mt19937 random(5);
+    t.Change("Результаты", [&] { TRoundLifecycle(t).TestScores(TTestMode::FirstWins, random); });
+    ASSERT_EQ(document.Save(Path("t.sav")).Kind, TSaveKind::Saved);
+    QList<TBackup> copies = TBackups::List(Path("t.sav"));
+    ASSERT_EQ(copies.size(), 1) << "the first save after opening";
+    EXPECT_EQ(FileText(copies[0].FileName), paired);
+    EXPECT_EQ(copies[0].Round, 1);
+    EXPECT_EQ(QFileInfo(copies[0].FileName).path(), Path("t.backups"));
+    EXPECT_TRUE(QFileInfo(copies[0].FileName).fileName().startsWith("t 20"));
+
+    t.Change("Название", [&] { t.Setup.Name = "Другое"; });
+    ASSERT_EQ(document.Save(Path("t.sav")).Kind, TSaveKind::Saved);
+    EXPECT_EQ(TBackups::List(Path("t.sav")).size(), 1) << "an ordinary save keeps nothing";
+
+    const QString played = FileText(Path("t.sav"));
+    document.Change("Закончить тур", [&] { return TRoundLifecycle(t).CloseTour(); });
+    document.KeepBackupAtNextSave();
+    ASSERT_EQ(document.Save(Path("t.sav")).Kind, TSaveKind::Saved);
+    copies = TBackups::List(Path("t.sav"));
+    ASSERT_EQ(copies.size(), 2);
+    EXPECT_EQ(FileText(copies[0].FileName), played);
+
+    // Back to the paired round: a step of the history, and the file is not touched until saved.
+    const QString closed = FileText(Path("t.sav"));
+    const int closedRound = t.CurrentTour();
+    const int closedRecords = t.Standings().Count();
+    ASSERT_TRUE(document.RestoreBackup(copies[1]));
+    EXPECT_EQ(t.FileText(), paired);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_EQ(FileText(Path("t.sav")), closed);
+    document.History().undo();
+    EXPECT_EQ(t.CurrentTour(), closedRound);
+    EXPECT_EQ(t.Standings().Count(), closedRecords);
+    document.History().redo();
+    ASSERT_EQ(document.Save(Path("t.sav")).Kind, TSaveKind::Saved);
+    copies = TBackups::List(Path("t.sav"));
+    ASSERT_EQ(copies.size(), 3) << "the restore keeps the version it replaces";
+    EXPECT_EQ(FileText(copies[0].FileName), closed);
+}
+
+TEST_F(DocumentTest, OnlyTheNewestTwentyVersionsStay)
+{
+    TTurnir t(&Dialogs);
+    Enter(t);
+    const QDateTime start = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < TBackups::Kept + 5; ++i) {
+        t.Setup.Name = QString("Версия %1").arg(i);
+        ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
+        QFile file(Path("t.sav"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(start.addSecs(i * 60), QFileDevice::FileModificationTime));
+        file.close();
+        ASSERT_TRUE(TBackups::Keep(Path("t.sav")));
+        ASSERT_TRUE(TBackups::Keep(Path("t.sav"))) << "a version kept already";
+    }
+    const QList<TBackup> copies = TBackups::List(Path("t.sav"));
+    ASSERT_EQ(copies.size(), TBackups::Kept);
+    EXPECT_TRUE(FileText(copies.front().FileName).contains("Версия 24"));
+    EXPECT_TRUE(FileText(copies.back().FileName).contains("Версия 5"));
+    EXPECT_EQ(copies.front().Time, start.addSecs(24 * 60).addMSecs(-start.time().msec()));
+}
+
+// A save cut off just before its rename leaves its whole new version beside the file: opening
+// offers it as the recovery copy is offered, and a later save does not delete it unseen; a cut
+// version is not offered.
+TEST_F(DocumentTest, AWholeVersionLeftByACutOffSaveIsOffered)
+{
+    QString newer;
+    {
+        TTurnir t(&Dialogs);
+        Pair(t);
+        ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
+        QFile file(Path("t.sav"));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-300), QFileDevice::FileModificationTime));
+        std::mt19937 random(2);
+        TRoundLifecycle(t).TestScores(TTestMode::FirstWins, random);
+        newer = t.FileText();
+    }
+    const auto leave = [&](const QString& name, const QString& text, int secondsAfter) {
+        ASSERT_TRUE(WriteTextFile(Path(name), text));
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(QFileInfo(Path("t.sav")).lastModified().addSecs(secondsAfter),
+                                     QFileDevice::FileModificationTime));
+    };
+    leave("t.sav.Ab3xYz", newer, 30);
+    leave("t.sav.Cd4zWq", newer.left(newer.size() / 2), 60);
+
+    TTurnir t(&Dialogs);
+    TTournamentDocument document(t, Dir.path());
+    const TOpenOutcome offer = document.Open(Path("t.sav"));
+    EXPECT_EQ(offer.Kind, TOpenKind::CopyFound);
+    ASSERT_EQ(document.Open(Path("t.sav"), {.Copy = TOpenChoices::TCopy::Restore}).Kind, TOpenKind::Opened);
+    EXPECT_EQ(t.FileText(), newer);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_FALSE(QFile::exists(Path("t.sav.Ab3xYz")));
+    EXPECT_EQ(FileText(Path("t.sav.recovery")), newer) << "it lives on as the recovery copy";
+    EXPECT_TRUE(QFile::exists(Path("t.sav.Cd4zWq")));
+
+    // Older than a minute and newer than the file, it outlives the saves of the tool.
+    leave("t.sav.Ef5aBc", newer, 30);
+    RemoveSaveLeftovers(Path("t.sav"));
+    EXPECT_TRUE(QFile::exists(Path("t.sav.Ef5aBc")));
+}
