@@ -31,6 +31,7 @@ bool TIniFile::Parse(const QString& text)
 {
     FSections.clear();
     FSectionIndex.clear();
+    FRepeated.clear();
     FLastSection = -1;
     bool clean = true;
     // Sections are found again by index: a new section may move the others.
@@ -40,7 +41,8 @@ bool TIniFile::Parse(const QString& text)
     normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     normalized.replace('\r', '\n');
     const QStringList lines = normalized.split('\n');
-    for (const QString& line : lines) {
+    for (qsizetype number = 0; number < lines.size(); ++number) {
+        const QString& line = lines[number];
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
@@ -48,7 +50,10 @@ bool TIniFile::Parse(const QString& text)
             const qsizetype close = trimmed.indexOf(']');
             if (close < 0)
                 clean = false;
-            Section(trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed());
+            const QString name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
+            if (Find(name))
+                FRepeated.push_back({name, int(number + 1)});
+            Section(name);
             current = FLastSection;
             continue;
         }
@@ -59,7 +64,7 @@ bool TIniFile::Parse(const QString& text)
             FSections[size_t(current)].StrayLines = true;
             continue;
         }
-        Append(FSections[size_t(current)], line.left(eq).trimmed(), line.mid(eq + 1));
+        Append(FSections[size_t(current)], line.left(eq).trimmed(), line.mid(eq + 1), int(number + 1));
     }
     return clean;
 }
@@ -107,9 +112,9 @@ int TIniFile::TSection::IndexOf(const QString& key) const
     return Index.value(Fold(key), -1);
 }
 
-void TIniFile::Append(TSection& section, const QString& key, const QString& value)
+void TIniFile::Append(TSection& section, const QString& key, const QString& value, int line)
 {
-    section.Entries.push_back(TIniEntry{key, value});
+    section.Entries.push_back(TIniEntry{key, value, line});
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
@@ -143,6 +148,13 @@ bool TIniFile::HasStrayLines(const QString& section) const
 bool TIniFile::SectionExists(const QString& section) const
 {
     return Find(section) != nullptr;
+}
+
+int TIniFile::LineOf(const QString& section, const QString& key) const
+{
+    const TSection* s = Find(section);
+    const int index = s ? s->IndexOf(key) : -1;
+    return index < 0 ? 0 : s->Entries[size_t(index)].Line;
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)

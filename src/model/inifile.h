@@ -10,6 +10,15 @@ struct TIniEntry
 {
     QString Key;
     QString Value;
+    // Where the entry stood in the parsed text, from 1; 0 for an entry written since.
+    int Line = 0;
+};
+
+// A section heading met again after its section was read: its entries join the first one's.
+struct TRepeatedSection
+{
+    QString Name;
+    int Line = 0;
 };
 
 class TIniFile
@@ -21,6 +30,7 @@ public:
     // sections that held some.
     bool Parse(const QString& text);
     bool HasStrayLines(const QString& section) const;
+    const std::vector<TRepeatedSection>& RepeatedSections() const { return FRepeated; }
     QString ToText() const;
 
     // Values are read with surrounding blanks and one pair of enclosing quotes removed.
@@ -30,6 +40,8 @@ public:
     // Every entry of the section in file order; only the first "=" separates key and value.
     std::vector<TIniEntry> ReadSection(const QString& section) const;
     bool SectionExists(const QString& section) const;
+    // The line of the key's first entry in the parsed text; 0 when it has none.
+    int LineOf(const QString& section, const QString& key) const;
 
     // Replaces the value of an existing key, else appends the entry.
     void WriteString(const QString& section, const QString& key, const QString& value);
@@ -51,9 +63,10 @@ private:
     };
     const TSection* Find(const QString& section) const;
     TSection& Section(const QString& section);
-    static void Append(TSection& section, const QString& key, const QString& value);
+    static void Append(TSection& section, const QString& key, const QString& value, int line = 0);
 
     std::vector<TSection> FSections;
+    std::vector<TRepeatedSection> FRepeated;
     QHash<QString, int> FSectionIndex;
     int FLastSection = -1; // records are written to one section after another
 };

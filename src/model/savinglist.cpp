@@ -3,6 +3,7 @@
 #include "inifile.h"
 #include "listview.h"
 #include "messages.h"
+#include "numbertext.h"
 #include "records.h"
 #include "textfile.h"
 
@@ -12,6 +13,51 @@
 namespace {
 
 const QString ValuesSection = QStringLiteral("Values");
+// The part of the integrity key's value that sums up every other line of the file.
+const QString ChecksumName = QStringLiteral("Контрольная сумма");
+
+// CRC-32: unlike a hash cut short, it notices for certain any change of up to four bytes in a row.
+quint32 Crc32(const QByteArray& bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// Where the integrity key's line starts in the text and where the line after it starts; -1
+// for a text without the key.
+std::pair<qsizetype, qsizetype> KeyLine(const QString& text)
+{
+    const QString head = TSavingList::IntegrityKey + '=';
+    qsizetype start =
+        text.startsWith(head, Qt::CaseInsensitive) ? 0 : text.indexOf('\n' + head, 0, Qt::CaseInsensitive);
+    if (start < 0)
+        return {-1, -1};
+    if (text[start] == '\n')
+        ++start;
+    const qsizetype next = text.indexOf('\n', start);
+    return {start, next < 0 ? text.size() : next + 1};
+}
+
+// The checksum of every line of the text but the integrity key's.
+QString Checksum(const QString& text, std::pair<qsizetype, qsizetype> keyLine)
+{
+    const QString rest = QString(text).remove(keyLine.first, keyLine.second - keyLine.first);
+    return QString::number(Crc32(rest.toUtf8()), 16).rightJustified(8, '0');
+}
+
+// The checksum the key's line names; empty when it names none (a file of an older version).
+QString StoredChecksum(const QString& keyLine)
+{
+    for (const QString& part : keyLine.split(';'))
+        if (part.trimmed().startsWith(ChecksumName + ':'))
+            return part.trimmed().mid(ChecksumName.size() + 1).trimmed();
+    return QString();
+}
 
 std::unique_ptr<TBaseClass> NewRecord(const QString& kind, TAppHandle* handle)
 {
@@ -49,8 +95,10 @@ QHash<QString, int> ReadIntegrityValue(const QString& value)
     return counts;
 }
 
-void LoadList(TListView& list, const std::vector<TIniEntry>& entries, TAppHandle* handle)
+// The lines of the records made, in the list's order.
+std::vector<int> LoadList(TListView& list, const std::vector<TIniEntry>& entries, TAppHandle* handle)
 {
+    std::vector<int> lines;
     list.BeginUpdate();
     list.Clear();
     for (const TIniEntry& entry : entries) {
@@ -60,8 +108,68 @@ void LoadList(TListView& list, const std::vector<TIniEntry>& entries, TAppHandle
         record->SetID(entry.Key);
         record->ReadString(entry.Value);
         list.AddData(std::move(record));
+        lines.push_back(entry.Line);
     }
     list.EndUpdate();
+    return lines;
+}
+
+// The fields of a kind's record line that hold numbers; names, levels and codes do not.
+std::vector<int> NumberFields(const QString& kind)
+{
+    if (kind == "TBrik")
+        return {2};
+    if (kind == "TScore")
+        return {0, 2, 3, 4, 5};
+    if (kind == "TPlayer")
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    if (kind == "TPair")
+        return {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    return {};
+}
+
+// A field meant for a number that holds other text, or a number no record has ("nan", "inf"):
+// the record would read 0 there without a word, and a game would turn into a bye. An empty
+// field is a 0 written so (a bye's second player). The first such record, and how many.
+QString BadNumbers(const TListView& list, const std::vector<TIniEntry>& entries)
+{
+    const std::vector<int> numbers = NumberFields(list.ListType);
+    QString first;
+    int count = 0;
+    for (const TIniEntry& entry : entries) {
+        QString line = entry.Value;
+        line.remove('{');
+        const QStringList fields = line.replace('}', '\t').split('\t');
+        for (const int index : numbers) {
+            const QString field = index < fields.size() ? fields[index].trimmed() : QString();
+            if (field.isEmpty() || IsFloatText(field))
+                continue;
+            if (count++ == 0)
+                first = DamageAtLine(
+                    entry.Line,
+                    QString("\"%1\": в поле %2 не число: %3").arg(list.SaveName).arg(index + 1).arg(field));
+            break;
+        }
+    }
+    return count > 1 ? first + QString(" (всего записей: %1)").arg(count) : first;
+}
+
+// Participants and scoring rows are found by their key: a second entry with one makes the
+// records that name it ambiguous. Keys of pairs and standings records may repeat.
+QString RepeatedKey(const TListView& list, const std::vector<TIniEntry>& entries)
+{
+    if (list.ListType != "TBrik" && list.ListType != "TScore")
+        return QString();
+    QHash<QString, int> first;
+    for (const TIniEntry& entry : entries) {
+        const QString key = entry.Key.trimmed();
+        if (const auto it = first.constFind(key); it != first.cend())
+            return DamageAtLine(
+                entry.Line,
+                QString("ключ %1 раздела \"%2\" повторяется (строка %3)").arg(key, list.SaveName).arg(*it));
+        first.insert(key, entry.Line);
+    }
+    return QString();
 }
 
 // The damage of one list section: fewer entries than the integrity key names, or a record
@@ -79,12 +187,20 @@ QString ListDamage(const QString& name, const std::vector<TIniEntry>& entries, i
 } // namespace
 
 const QString TSavingList::IntegrityKey = QStringLiteral("Записей в списках");
+const QString TSavingList::DamageMarkKey = QStringLiteral("Сохранен из поврежденного файла");
+
+QString DamageAtLine(int line, const QString& what)
+{
+    return line > 0 ? QString("строка %1: %2").arg(line).arg(what) : what;
+}
 
 TIniFile TSavingList::ToIni() const
 {
     TIniFile ini;
     // First in the file: a file cut anywhere after it still names what it held.
     ini.WriteString(ValuesSection, IntegrityKey, IntegrityValue(FItems));
+    if (!DamageMark.isEmpty())
+        ini.WriteString(ValuesSection, DamageMarkKey, DamageMark);
     for (const TItem& item : FItems) {
         if (auto* value = std::get_if<TInteger*>(&item)) {
             ini.WriteInteger(ValuesSection, (*value)->SectionName, (*value)->Value);
@@ -101,9 +217,18 @@ TIniFile TSavingList::ToIni() const
     return ini;
 }
 
+QString TSavingList::SealedText() const
+{
+    QString text = ToIni().ToText();
+    const auto keyLine = KeyLine(text);
+    // Before the line's CR LF, which the sum leaves out with the rest of the line.
+    text.insert(keyLine.second - 2, ';' + ChecksumName + ':' + Checksum(text, keyLine));
+    return text;
+}
+
 bool TSavingList::SaveToFile(const QString& FName)
 {
-    const QByteArray bytes = EncodeText(ToIni().ToText());
+    const QByteArray bytes = EncodeText(SealedText());
     if (!WriteFileAtomically(FName, bytes))
         return false;
     Stamp = StampOf(FName, bytes);
@@ -113,31 +238,50 @@ bool TSavingList::SaveToFile(const QString& FName)
 void TSavingList::LoadFromIni(const TIniFile& ini)
 {
     Damage.clear();
+    ChecksumDamage.clear();
+    ValueLines.clear();
+    RecordLines.clear();
+    for (const TRepeatedSection& repeated : ini.RepeatedSections())
+        Damage.append(DamageAtLine(repeated.Line, QString("раздел [%1] повторяется").arg(repeated.Name)));
+    DamageMark = ini.ReadString(ValuesSection, DamageMarkKey, QString());
+    if (!DamageMark.isEmpty())
+        Damage.append(DamageAtLine(ini.LineOf(ValuesSection, DamageMarkKey),
+                                   "сохранен из поврежденного файла (" + DamageMark + ")"));
     const QHash<QString, int> named =
         ReadIntegrityValue(ini.ReadString(ValuesSection, IntegrityKey, QString()));
     for (const TItem& item : FItems) {
         if (auto* value = std::get_if<TInteger*>(&item)) {
             TInteger* v = *value;
+            const int line = ini.LineOf(ValuesSection, v->SectionName);
+            ValueLines.insert(v->SectionName, line);
+            const QString stored = ini.ReadString(ValuesSection, v->SectionName, QString());
+            bool number = false;
+            stored.toInt(&number, 10);
+            if (line > 0 && !number)
+                Damage.append(
+                    DamageAtLine(line, QString("%1=%2 (не целое число)").arg(v->SectionName, stored)));
             v->Value = ini.ReadInteger(ValuesSection, v->SectionName, v->Value);
             if (v->Value < v->Low || v->Value > v->High) {
-                Damage.append(QString("%1=%2 (допустимо %3–%4)")
-                                  .arg(v->SectionName)
-                                  .arg(v->Value)
-                                  .arg(v->Low)
-                                  .arg(v->High));
+                Damage.append(DamageAtLine(line, QString("%1=%2 (допустимо %3–%4)")
+                                                     .arg(v->SectionName)
+                                                     .arg(v->Value)
+                                                     .arg(v->Low)
+                                                     .arg(v->High)));
                 v->Value = std::clamp(v->Value, v->Low, v->High);
             }
             if (AppHandle)
                 AppHandle->Perform(v->MessageName, v->Value);
         } else if (auto* text = std::get_if<TString*>(&item)) {
             (*text)->Value = ini.ReadString(ValuesSection, (*text)->SectionName, (*text)->Value);
+            ValueLines.insert((*text)->SectionName, ini.LineOf(ValuesSection, (*text)->SectionName));
         } else {
             TListView& list = *std::get<TListView*>(item);
             const std::vector<TIniEntry> entries = ini.ReadSection(list.SaveName);
-            const QString damage = ListDamage(list.SaveName, entries, named.value(list.SaveName));
-            if (!damage.isEmpty())
-                Damage.append(damage);
-            LoadList(list, entries, AppHandle);
+            for (const QString& damage : {ListDamage(list.SaveName, entries, named.value(list.SaveName)),
+                                          RepeatedKey(list, entries), BadNumbers(list, entries)})
+                if (!damage.isEmpty())
+                    Damage.append(damage);
+            RecordLines.insert(list.SaveName, LoadList(list, entries, AppHandle));
         }
     }
 }
@@ -149,7 +293,8 @@ TLoadResult TSavingList::LoadFromFile(const QString& FName)
     if (!ReadFileBytes(FName, bytes))
         return TLoadResult::NotLoaded;
     TIniFile ini;
-    bool clean = ini.Parse(DecodeText(bytes));
+    const QString text = DecodeText(bytes);
+    bool clean = ini.Parse(text);
     // Every file the program writes starts with its values. Without them the file is
     // something else (a catalog, a picture) and would only empty the lists of the tournament
     // in memory.
@@ -164,5 +309,13 @@ TLoadResult TSavingList::LoadFromFile(const QString& FName)
     Stamp = StampOf(FName, bytes);
     if (!clean)
         Damage.prepend("строки, которые не являются записями");
-    return Damage.isEmpty() ? TLoadResult::Loaded : TLoadResult::Damaged;
+    // A file without the sum (an older version's, another program's) is checked by what it holds.
+    const auto keyLine = KeyLine(text);
+    const QString stored = keyLine.first < 0
+                               ? QString()
+                               : StoredChecksum(text.mid(keyLine.first, keyLine.second - keyLine.first));
+    if (!stored.isEmpty() && stored.compare(Checksum(text, keyLine), Qt::CaseInsensitive) != 0)
+        ChecksumDamage = DamageAtLine(ini.LineOf(ValuesSection, IntegrityKey),
+                                      "контрольная сумма не сходится: файл изменен после сохранения");
+    return Damage.isEmpty() && ChecksumDamage.isEmpty() ? TLoadResult::Loaded : TLoadResult::Damaged;
 }

@@ -2,6 +2,7 @@
 // What a tournament file holds, in the order of the file: named values and record lists.
 #include "textfile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <limits>
@@ -57,6 +58,9 @@ enum class TLoadResult {
     NotLoaded // no tournament file could be read: every item is as it was
 };
 
+// A damage found at a line of the file (1 and up): "строка 12: …"; without a line, the text.
+QString DamageAtLine(int line, const QString& what);
+
 // Refers to its items; owns none of them.
 class TSavingList
 {
@@ -76,17 +80,32 @@ public:
     TLoadResult LoadFromFile(const QString& FName);
 
     TIniFile ToIni() const;
+    // What SaveToFile writes: ToIni's text with the checksum in the integrity key.
+    QString SealedText() const;
     void LoadFromIni(const TIniFile& ini);
 
     TAppHandle* AppHandle = nullptr;
     // The file as the last load read it or the last save wrote it.
     TFileStamp Stamp;
-    // What the last load found damaged, one short text each: lists shorter than the file's
-    // integrity key names, records cut short, values clamped, lines that are no entries.
+    // What the last load found damaged, one short text each, with its line where it has one:
+    // lists shorter than the file's integrity key names, records cut short, values clamped or
+    // no numbers, sections read twice, participants or scoring rows with one key, lines that
+    // are no entries.
     QStringList Damage;
+    // The file's checksum does not agree with what it holds: a change no other check may see.
+    QString ChecksumDamage;
+    // The line in the file of every item the last load read, for what is found wrong in it
+    // later: a value by its key, a list's records in the list's order.
+    QHash<QString, int> ValueLines;
+    QHash<QString, std::vector<int>> RecordLines;
+    // What a file saved from a damaged one lost, written with it until the director confirms
+    // that the tournament goes on as it is: a save alone never makes such a file whole.
+    QString DamageMark;
     // The key of "Values" that names the entry count of every list, so that a file cut short
-    // is told from a whole one. Other readers ignore a key they do not know.
+    // is told from a whole one, and a checksum of every other line, so that a changed byte is
+    // told too. Other readers ignore a key they do not know.
     static const QString IntegrityKey;
+    static const QString DamageMarkKey;
 
 private:
     std::vector<TItem> FItems;

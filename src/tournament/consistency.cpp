@@ -53,6 +53,18 @@ QStringList FindInconsistencies(const TTurnir& turnir, int unknown)
             found.append(QString("положение после тура %1 при текущем туре %2").arg(it.key()).arg(current));
             break;
         }
+    // Whoever stands after a round played in it, or had a bye or a free pair: a pair lost
+    // leaves its two participants with standings and no game.
+    QHash<int, QSet<const TBrik*>> paired;
+    for (const TPair* pair : TRecords<TPair>(turnir.Pairs()))
+        paired[pair->Tour].unite({pair->First, pair->Second});
+    for (const TPlayer* record : TRecords<TPlayer>(turnir.Standings()))
+        if (record->Player && record->Tour >= 1 && record->Tour <= closed &&
+            !paired.value(record->Tour).contains(record->Player)) {
+            found.append(
+                QString("участник %1 без пары в туре %2").arg(record->Player->GetID()).arg(record->Tour));
+            break;
+        }
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
         // Pairing the next round clears the closed mark: a closed round before the last has
         // no pairs of the round after it yet.

@@ -1,12 +1,13 @@
 #include "turnir.h"
 
-#include "tournament/catalogsync.h"
 #include "model/inifile.h"
 #include "model/logfile.h"
 #include "model/numbertext.h"
 #include "pairing/fixedpairs.h"
 #include "pairing/pairmaker.h"
+#include "tournament/catalogsync.h"
 #include "tournament/consistency.h"
+#include "tournament/recordchecks.h"
 
 #include <QFileInfo>
 #include <QLocale>
@@ -204,6 +205,7 @@ void TTurnir::ClearAllListView()
     // emptied list over the catalog file.
     FCatalog.IsDataChange = false;
     FDamage.clear();
+    FSaveList.DamageMark.clear();
     FStampName.clear();
     SetCurrentTour(0);
     PlayersOK();
@@ -269,8 +271,9 @@ void TTurnir::WMPairChange(TPair* pair, int which)
     TBrik*& player = which == 1 ? pair->First : pair->Second;
     if (FPlayers.RowCount() > 0)
         player = ParticipantOf(number);
-    if (!player)
-        ++FUnknownNumbers;
+    // Told with the pair's line once the file is read: the pair keeps no number of its own.
+    if (!player && !FUnknownInPairs.contains(pair))
+        FUnknownInPairs.insert(pair, number);
 }
 
 void TTurnir::WMCheckScore(TPair* pair)
@@ -466,7 +469,7 @@ QString TTurnir::FileText()
             texts.append((*text)->Value);
     }
     CopySetupToValues();
-    const QString fileText = FSaveList.ToIni().ToText();
+    const QString fileText = FSaveList.SealedText();
     auto number = numbers.begin();
     auto text = texts.begin();
     for (const TSavingList::TItem& item : FSaveList.Items()) {
@@ -503,6 +506,7 @@ bool TTurnir::LoadTurnir(const QString& FName)
 TLoadResult TTurnir::Load(const QString& FName)
 {
     FUnknownNumbers = 0;
+    FUnknownInPairs.clear();
     if (FSaveList.LoadFromFile(FName) == TLoadResult::NotLoaded)
         return TLoadResult::NotLoaded; // nothing was read: the tournament in memory stays as it was
     FStampName = FName;
@@ -515,23 +519,37 @@ void TTurnir::RestoreText(const QString& text)
     TIniFile ini;
     ini.Parse(text);
     FUnknownNumbers = 0;
+    FUnknownInPairs.clear();
     // The text is one this tournament had: whether the director goes on with a damaged file
     // is decided already.
     const QString damage = FDamage;
+    const QString mark = FSaveList.DamageMark;
     FSaveList.LoadFromIni(ini);
     FinishLoading(FSaveList.Damage);
     FDamage = damage;
+    FSaveList.DamageMark = mark;
 }
 
 void TTurnir::FinishLoading(QStringList damage)
 {
     const int lastRound = TourCount.Value > 0 ? TourCount.Value : MaxTourCount;
     if (CurTour.Value < 0 || CurTour.Value > lastRound) {
-        damage.append(
-            QString("%1=%2 (допустимо 0–%3)").arg(CurTour.SectionName).arg(CurTour.Value).arg(lastRound));
+        damage.append(DamageAtLine(
+            FSaveList.ValueLines.value(CurTour.SectionName),
+            QString("%1=%2 (допустимо 0–%3)").arg(CurTour.SectionName).arg(CurTour.Value).arg(lastRound)));
         CurTour.Value = std::clamp(CurTour.Value, 0, lastRound);
     }
     FScore.Initialize();
+    // Another system would count every result of the file differently.
+    const int systems = int(FScore.SystemNames().size());
+    const int scoreLine = FSaveList.ValueLines.value(DefaultScore.SectionName);
+    if (scoreLine == 0 && !FSaveList.RecordLines.value(FScore.Rows().SaveName).empty())
+        damage.append(QString("нет значения \"%1\"").arg(DefaultScore.SectionName));
+    else if (scoreLine > 0 && (DefaultScore.Value < 0 || DefaultScore.Value >= systems))
+        damage.append(DamageAtLine(scoreLine, QString("%1=%2 (допустимо 0–%3)")
+                                                  .arg(DefaultScore.SectionName)
+                                                  .arg(DefaultScore.Value)
+                                                  .arg(systems - 1)));
     FScore.cbScoreClick(DefaultScore.Value);
     CopyValuesToSetup();
     TurnirNameOK();
@@ -547,7 +565,12 @@ void TTurnir::FinishLoading(QStringList damage)
     SelectTab(CurrentRoundTab());
     FStandingsOps.SortAndNumerate();
     FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
+    damage += FindImpossibleRecords(*this, FSaveList, FUnknownInPairs);
+    FUnknownInPairs.clear();
     damage += FindInconsistencies(*this, FUnknownNumbers);
+    // What the other checks found says more than a sum that differs.
+    if (damage.isEmpty() && !FSaveList.ChecksumDamage.isEmpty())
+        damage.append(FSaveList.ChecksumDamage);
     FDamage = damage.join("; ");
     emit Loaded();
 }

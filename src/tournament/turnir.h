@@ -18,6 +18,7 @@
 #include "standings/standings.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QStringList>
 #include <functional>
@@ -72,7 +73,9 @@ public:
     const TListView& Players() const { return FPlayers; }
     TParticipants& Participants() { return FParticipants; }
     TListView& ProhibitPairs() { return FProhibit; }
+    const TListView& ProhibitPairs() const { return FProhibit; }
     TListView& ForcedPairs() { return FForced; }
+    const TListView& ForcedPairs() const { return FForced; }
     TShowPairs& Pairs() { return FPairs; }
     const TShowPairs& Pairs() const { return FPairs; }
     TShowPlayers& Standings() { return FStandings; }
@@ -137,6 +140,15 @@ public:
     // damaged, until the director goes on with it (AcceptDamage). Done when the file is whole.
     TCommandOutcome DamageOutcome() const;
     void AcceptDamage() { FDamage.clear(); }
+    // What a save writes as the file's damage, so that the file it makes is damaged too; empty
+    // when the file was whole or the director has confirmed that the tournament goes on as it
+    // is (ConfirmDamage).
+    const QString& DamageMark() const { return FSaveList.DamageMark; }
+    void ConfirmDamage()
+    {
+        FDamage.clear();
+        FSaveList.DamageMark.clear();
+    }
     // True when FName is the file this tournament was last loaded from or saved to and the
     // file on the disk is no longer that one: another program has written it since.
     bool ChangedOnDisk(const QString& FName) const;
@@ -220,6 +232,8 @@ private:
     TChangeHandler FChangeHandler;
     // The file whose stamp the saving list holds.
     QString FStampName;
-    // Start numbers that records named while loading and no participant has.
+    // Start numbers that standings records named while loading and no participant has.
     int FUnknownNumbers = 0;
+    // The pairs that named such a number while loading, with the number.
+    QHash<const TPair*, int> FUnknownInPairs;
 };

@@ -174,9 +174,10 @@ TEST_F(SharedFile, TheWindowAsksBeforeBuildingOnADamagedFile)
     TWindow window;
     window.Open(Name);
     ASSERT_EQ(window.Dialogs.Messages.size(), 1);
-    EXPECT_TRUE(window.Dialogs.Messages[0].Text.endsWith("\r\nКоличество столов=100000 (допустимо 1–300)"));
+    EXPECT_TRUE(window.Dialogs.Messages[0].Text.endsWith(
+        "\r\nстрока 10: Количество столов=100000 (допустимо 1–300)"));
     const QString question =
-        "Не удалось загрузить данные из файла\r\nКоличество столов=100000 (допустимо 1–300)\r\n"
+        "Не удалось загрузить данные из файла\r\nстрока 10: Количество столов=100000 (допустимо 1–300)\r\n"
         "Файл турнира поврежден. Продолжить?";
     window.Dialogs.Answers = {TAnswer::No, TAnswer::No};
     window.Form.OnIdle();

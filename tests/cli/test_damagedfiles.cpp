@@ -56,7 +56,7 @@ TEST_F(CliDamagedFiles, RoundCommandsNeedForceOnADamagedFile)
         const TCliRun run = RunCli(args);
         EXPECT_EQ(run.Status, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(run.Err.contains("Не удалось загрузить данные из файла " + name +
-                                     " Количество столов=100000 (допустимо 1–300)"))
+                                     " строка 10: Количество столов=100000 (допустимо 1–300)"))
             << run.Err.toStdString();
         EXPECT_EQ(Bytes(name), damaged);
     }

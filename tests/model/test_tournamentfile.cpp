@@ -7,6 +7,7 @@
 #include "tournament/turnir.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -140,8 +141,9 @@ TEST_F(TournamentFile, LayoutOfTheFile)
     ASSERT_TRUE(ReadTextFile(Path("t.sav"), text));
     // The integrity key first, so that a file cut anywhere after it still names its lists.
     EXPECT_TRUE(text.startsWith("[Values]\r\nЗаписей в списках=Система очков:"));
-    EXPECT_TRUE(text.contains(";Список игроков:1;Запрещенные пары:0;Принудительные пары:0;Турнирные пары:0;"
-                              "Игроки по турам:0\r\nКоличество туров=0\r\nТекущий тур=0\r\n"));
+    EXPECT_TRUE(text.contains(QRegularExpression(
+        ";Список игроков:1;Запрещенные пары:0;Принудительные пары:0;Турнирные пары:0;"
+        "Игроки по турам:0;Контрольная сумма:[0-9a-f]{8}\r\nКоличество туров=0\r\nТекущий тур=0\r\n")));
     const qsizetype scores = text.indexOf("[Система очков]");
     ASSERT_GT(scores, 0);
     EXPECT_TRUE(text.left(scores).endsWith("Кол-во рядов карточек=3\r\nВыбранная система очков=0\r\n"));
@@ -233,7 +235,7 @@ TEST_F(TournamentFile, ProposedName)
 }
 
 // The sample of examples/ is a file as the program wrote it before the integrity key: it loads
-// without a word, and saving it again adds the key and changes nothing else.
+// without a word, and saving it again adds the key with its checksum and changes nothing else.
 TEST_F(TournamentFile, SampleIsAsTheProgramWritesIt)
 {
     TLocaleGuard ru(QLocale::Russian);
@@ -249,7 +251,12 @@ TEST_F(TournamentFile, SampleIsAsTheProgramWritesIt)
                    ";Список игроков:12;Запрещенные пары:1;Принудительные пары:1;"
                    "Турнирные пары:19;Игроки по турам:" +
                    QString::number(t.Standings().Count()) + "\r\n");
-    EXPECT_EQ(Bytes(Path("sample.sav")), QByteArray(Bytes(sample)).insert(int(strlen("[Values]\r\n")), key));
+    QByteArray saved = Bytes(Path("sample.sav"));
+    const QByteArray sum = EncodeText(";Контрольная сумма:");
+    const qsizetype at = saved.indexOf(sum);
+    ASSERT_GT(at, 0);
+    saved.remove(at, sum.size() + 8);
+    EXPECT_EQ(saved, QByteArray(Bytes(sample)).insert(int(strlen("[Values]\r\n")), key));
 }
 
 TEST_F(TournamentFile, AbsurdValuesAreClampedAndNamed)

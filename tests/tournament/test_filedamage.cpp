@@ -10,7 +10,9 @@
 #include "tournament/turnir.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -122,12 +124,17 @@ TEST_F(FileDamage, FilesWithoutTheKeyAreCheckedForConsistency)
         const qsizetype from = whole.lastIndexOf("\r\n", end - 1);
         return whole.mid(from, end - from);
     };
+    const auto firstLineOf = [&](const QString& section) {
+        const qsizetype start = whole.indexOf("\r\n", whole.indexOf("[" + section + "]"));
+        return whole.mid(start, whole.indexOf("\r\n", start + 2) - start);
+    };
     const struct
     {
         const char* Fault;
         QString Text;
         QString Found;
     } cases[] = {
+        {"a pair of round 1 lost", QString(whole).remove(firstLineOf("Турнирные пары")), "без пары в туре 1"},
         {"a participant lost", QString(whole).remove(lastLineOf("Список игроков")),
          "записей с номерами участников, которых нет в списке"},
         {"a record after round 2 lost", QString(whole).remove(lastLineOf("Игроки по турам")),
@@ -160,7 +167,7 @@ TEST_F(FileDamage, TheIntegrityKeyNamesEveryListAndAShortOneIsTold)
     EXPECT_TRUE(text.startsWith(
         "[Values]\r\nЗаписей в списках=Система очков:" + QString::number(t.Score().Rows().Count()) +
         ";Список игроков:6;Запрещенные пары:0;Принудительные пары:0;Турнирные пары:6;"
-        "Игроки по турам:18\r\n"))
+        "Игроки по турам:18;Контрольная сумма:"))
         << text.left(200).toStdString();
     const qsizetype fifth = text.indexOf("\r\n5={", text.indexOf("[Список игроков]"));
     text.remove(fifth, text.indexOf("\r\n", fifth + 2) - fifth);
@@ -169,6 +176,230 @@ TEST_F(FileDamage, TheIntegrityKeyNamesEveryListAndAShortOneIsTold)
     EXPECT_FALSE(loaded.LoadTurnir(Path("t.sav")));
     EXPECT_TRUE(loaded.Damage().startsWith("\"Список игроков\": 5 записей из 6"))
         << loaded.Damage().toStdString();
+}
+
+// The record line of `lines` at `index` with its field (from 0) set to `value`.
+void SetField(QStringList& lines, int index, int field, const QString& value)
+{
+    const qsizetype open = lines[index].indexOf('{');
+    QStringList fields = lines[index].mid(open + 1).chopped(1).split('\t');
+    fields[field] = value;
+    lines[index] = lines[index].left(open + 1) + fields.join('\t') + '}';
+}
+
+// Damage that no cut leaves, one kind a row: each is told with its line, in a file with the
+// integrity key and in one without it, and the round commands ask before building on it.
+TEST_F(FileDamage, EveryKindOfDamageIsToldWithItsLine)
+{
+    QString whole;
+    {
+        TTurnir t;
+        Play(t, 6, 4, 2, true);
+        ASSERT_TRUE(t.SaveTurnir(Path("whole.sav")));
+        whole = DecodeText(Bytes(Path("whole.sav")));
+    }
+    const QStringList original = whole.split("\r\n");
+    // The index of the first line of the section that starts with `start`.
+    const auto find = [&original](const QString& section, const QString& start) {
+        qsizetype i = original.indexOf("[" + section + "]") + 1;
+        while (i < original.size() && !original[i].startsWith(start))
+            ++i;
+        return int(i);
+    };
+    const auto field = [&original](int index, int field) {
+        return original[index].mid(original[index].indexOf('{') + 1).chopped(1).split('\t')[field];
+    };
+    const int values = find("Values", "Количество туров=");
+    const int player = find("Список игроков", "3=");
+    const int pair = find("Турнирные пары", "6={3\t");
+    const int standing = find("Игроки по турам", "12=");
+    // Each row damages the lines and says what is told, and at which line (from 1; 0: none).
+    struct TTold
+    {
+        int Line;
+        QString Text;
+        // A line the text names as %1.
+        int Other = 0;
+    };
+    const struct
+    {
+        const char* Fault;
+        std::function<TTold(QStringList&)> Damage;
+    } cases[] = {
+        {"the pairs section twice",
+         [&](QStringList& lines) {
+             const qsizetype from = lines.indexOf("[Турнирные пары]");
+             const qsizetype to = lines.indexOf("[Игроки по турам]");
+             lines.insert(lines.size() - 1, "[Турнирные пары]");
+             const int heading = int(lines.size()) - 1;
+             for (qsizetype i = from + 1; i < to; ++i)
+                 lines.insert(lines.size() - 1, lines[i]);
+             return TTold{heading, "раздел [Турнирные пары] повторяется"};
+         }},
+        {"a start number twice",
+         [&](QStringList& lines) {
+             lines.insert(player + 1, "3={Двойник\t0\t1500\t0\t0\tRUS\t0}");
+             return TTold{player + 2, "ключ 3 раздела \"Список игроков\" повторяется (строка %1)",
+                          player + 1};
+         }},
+        {"a pair naming a participant the list lacks",
+         [&](QStringList& lines) {
+             SetField(lines, pair, 2, "77");
+             return TTold{pair + 1, "пара называет участника 77, которого нет в списке"};
+         }},
+        {"a pair naming one participant twice",
+         [&](QStringList& lines) {
+             SetField(lines, pair, 3, field(pair, 2));
+             return TTold{pair + 1, "пара называет участника " + field(pair, 2) + " дважды"};
+         }},
+        {"a pair line twice",
+         [&](QStringList& lines) {
+             lines.insert(pair + 1, lines[pair]);
+             return TTold{pair + 2,
+                          "участник " + field(pair, 2) +
+                              " второй раз в парах тура 3 (первый раз в строке %1)",
+                          pair + 1};
+         }},
+        {"a byte of a pair's number flipped into a letter",
+         [&](QStringList& lines) {
+             SetField(lines, pair, 3, field(pair, 3) + "y");
+             return TTold{pair + 1, "\"Турнирные пары\": в поле 4 не число: " + field(pair, 3) + "y"};
+         }},
+        {"no scoring system chosen",
+         [&](QStringList& lines) {
+             lines.removeIf([](const QString& line) { return line.startsWith("Выбранная система очков="); });
+             return TTold{0, "нет значения \"Выбранная система очков\""};
+         }},
+        {"a scoring system that is no number",
+         [&](QStringList& lines) {
+             const qsizetype i = lines.indexOf(QRegularExpression("^Выбранная система очков=.*"));
+             lines[i] = "Выбранная система очков=x";
+             return TTold{int(i) + 1, "Выбранная система очков=x (не целое число)"};
+         }},
+        {"a scoring system beyond the list",
+         [&](QStringList& lines) {
+             const qsizetype i = lines.indexOf(QRegularExpression("^Выбранная система очков=.*"));
+             lines[i] = "Выбранная система очков=6";
+             return TTold{int(i) + 1, "Выбранная система очков=6 (допустимо 0–5)"};
+         }},
+        {"a round count of 1e308",
+         [&](QStringList& lines) {
+             lines[values] = "Количество туров=1e308";
+             return TTold{values + 1, "Количество туров=1e308 (не целое число)"};
+         }},
+        {"a round count of NaN",
+         [&](QStringList& lines) {
+             lines[values] = "Количество туров=NaN";
+             return TTold{values + 1, "Количество туров=NaN (не целое число)"};
+         }},
+        {"an empty round count",
+         [&](QStringList& lines) {
+             lines[values] = "Количество туров=";
+             return TTold{values + 1, "Количество туров= (не целое число)"};
+         }},
+        {"no tables",
+         [&](QStringList& lines) {
+             const qsizetype i = lines.indexOf(QRegularExpression("^Количество столов=.*"));
+             lines[i] = "Количество столов=0";
+             return TTold{int(i) + 1, "Количество столов=0 (допустимо 1–300)"};
+         }},
+        {"points of 1E308",
+         [&](QStringList& lines) {
+             SetField(lines, standing, 2, "1E308");
+             return TTold{standing + 1, "очков 1e+308 больше возможных 12"};
+         }},
+        {"points beyond every round won",
+         [&](QStringList& lines) {
+             SetField(lines, standing, 2, "168");
+             return TTold{standing + 1, "очков " + QString::number(168 + field(standing, 3).toInt()) +
+                                            " больше возможных 12"};
+         }},
+        {"points of NaN",
+         [&](QStringList& lines) {
+             SetField(lines, standing, 2, "NaN");
+             return TTold{standing + 1, "\"Игроки по турам\": в поле 3 не число: NaN"};
+         }},
+        {"a rating of 1E308",
+         [&](QStringList& lines) {
+             SetField(lines, player, 2, "1E308");
+             return TTold{player + 1, "рейтинг 1e+308 вне 0–4000"};
+         }},
+        {"a rating of inf",
+         [&](QStringList& lines) {
+             SetField(lines, player, 2, "inf");
+             return TTold{player + 1, "\"Список игроков\": в поле 3 не число: inf"};
+         }},
+        {"a negative rating",
+         [&](QStringList& lines) {
+             SetField(lines, player, 2, "-5");
+             return TTold{player + 1, "рейтинг -5 вне 0–4000"};
+         }},
+        {"a rating above 4000",
+         [&](QStringList& lines) {
+             SetField(lines, player, 2, "4000,5");
+             return TTold{player + 1, "рейтинг 4000.5 вне 0–4000"};
+         }},
+    };
+    for (const bool keyed : {true, false}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.Fault) + (keyed ? ", with the key" : ", without the key"));
+            QStringList lines = original;
+            const TTold told = c.Damage(lines);
+            const QByteArray bytes = EncodeText(lines.join("\r\n"));
+            ASSERT_TRUE(WriteBytes(Path("t.sav"), keyed ? bytes : WithoutKey(bytes)));
+            TTurnir t(&Dialogs);
+            const TOpenOutcome opened = TTournamentDocument(t, Dir.path()).Open(Path("t.sav"));
+            EXPECT_EQ(opened.Kind, TOpenKind::Damaged);
+            EXPECT_EQ(opened.Message.split("\r\n").value(2), t.Damage());
+            // Without the key every line after it is one line higher.
+            const auto shifted = [keyed](int line) { return line > 0 && !keyed ? line - 1 : line; };
+            const QString text = told.Other > 0 ? told.Text.arg(shifted(told.Other)) : told.Text;
+            const int line = shifted(told.Line);
+            const QString expected = line > 0 ? QString("строка %1: %2").arg(line).arg(text) : text;
+            EXPECT_TRUE(t.Damage().contains(expected)) << t.Damage().toStdString() << "\n"
+                                                       << expected.toStdString();
+            EXPECT_EQ(t.DamageOutcome().Kind, TCommandKind::Damaged);
+        }
+    }
+}
+
+// Any byte changed in a saved file is told, also where the records still look whole; a file
+// whose key has no checksum (an older version's) or no key at all loads as it did.
+TEST_F(FileDamage, AChangedByteIsToldByTheChecksum)
+{
+    {
+        TTurnir t;
+        Play(t, 6, 4, 2, true);
+        ASSERT_TRUE(t.SaveTurnir(Path("whole.sav")));
+    }
+    const QByteArray whole = Bytes(Path("whole.sav"));
+    const QString text = DecodeText(whole);
+    const qsizetype keyEnd = whole.indexOf("\r\n", whole.indexOf("\r\n") + 2) + 2;
+    int changed = 0;
+    for (qsizetype i = keyEnd; i < whole.size(); i += 7) {
+        QByteArray bytes = whole;
+        bytes[i] = char(bytes[i] ^ 0x04);
+        ASSERT_TRUE(WriteBytes(Path("t.sav"), bytes));
+        TTurnir t(&Dialogs);
+        EXPECT_FALSE(t.LoadTurnir(Path("t.sav"))) << "byte " << i << " of " << whole.size();
+        ++changed;
+    }
+    EXPECT_GT(changed, 100);
+
+    // The venue changed by a letter: only the sum tells it.
+    ASSERT_TRUE(WriteTextFile(
+        Path("t.sav"), QString(text).replace("Место проведения=Rondella", "Место проведения=Rondelle")));
+    TTurnir renamed(&Dialogs);
+    EXPECT_FALSE(renamed.LoadTurnir(Path("t.sav")));
+    EXPECT_EQ(renamed.Damage(), "строка 2: контрольная сумма не сходится: файл изменен после сохранения");
+
+    const QString oldForm = QString(text).remove(QRegularExpression(";Контрольная сумма:[0-9a-f]+"));
+    ASSERT_NE(oldForm, text);
+    for (const QByteArray& bytes : {whole, EncodeText(oldForm), WithoutKey(whole)}) {
+        ASSERT_TRUE(WriteBytes(Path("t.sav"), bytes));
+        TTurnir t(&Dialogs);
+        EXPECT_TRUE(t.LoadTurnir(Path("t.sav"))) << t.Damage().toStdString();
+    }
 }
 
 // "Создать пары", "Закончить тур" and "Отменить последний тур" change nothing and return the
@@ -186,7 +417,7 @@ TEST_F(FileDamage, RoundCommandsAskBeforeBuildingOnADamagedFile)
 
     TTurnir t(&Dialogs);
     EXPECT_FALSE(t.LoadTurnir(Path("t.sav")));
-    EXPECT_EQ(t.Damage(), "Кол-во рядов карточек=1000000000 (допустимо 1–20)");
+    EXPECT_EQ(t.Damage(), "строка 17: Кол-во рядов карточек=1000000000 (допустимо 1–20)");
     EXPECT_EQ(t.CountCardSeries.Value, 20);
     TRoundLifecycle rounds(t);
     rounds.SetTour(t.CurrentTour() - 1);
