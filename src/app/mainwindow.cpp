@@ -586,6 +586,12 @@ bool TForm1::miSaveClick()
     if (QFileInfo::exists(name) && FDialogs->Ask("Вы уверены что хотите перезаписать файл " + name,
                                                  "Файл уже существует", TButtons::OkCancel) != TAnswer::Ok)
         return false;
+    // "Нет" saves the file marked damaged, so that it is not taken for a whole one.
+    if (!FTurnir.DamageMark().isEmpty() &&
+        FDialogs->Ask("Турнир загружен из поврежденного файла:\r\n" + FTurnir.DamageMark() +
+                          "\r\nСохранить его как исправный? Потерянные записи не вернутся.",
+                      "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
+        FTurnir.ConfirmDamage();
     TSaveOutcome outcome = FDocument.Save(name);
     if (outcome.Kind == TSaveKind::ChangedOnDisk) {
         if (FDialogs->Ask(outcome.Message, "Подтверждение", TButtons::YesNo) != TAnswer::Yes)

@@ -17,6 +17,11 @@ int RoundsPairs(const TTurnir& turnir, int round)
 
 const QStringList TestModes = {"first", "random", "last", "draws"};
 
+const TOption ForceSwitch =
+    Switch("force", "goes on with a damaged tournament file; the file saved stays marked damaged");
+const TOption AcceptDamageSwitch = Switch(
+    "accept-damage", "goes on with a damaged tournament file and saves it as whole: what it lost is lost");
+
 // "Обновлять сайт после каждого тура" for a command that made pairs or closed a round.
 int LiveSite(TTurnir& turnir)
 {
@@ -47,6 +52,7 @@ int Pair(const TCommandLine& line)
 {
     TSession session(line);
     session.Force = line.IsSet("force");
+    session.AcceptDamage = line.IsSet("accept-damage");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -106,6 +112,7 @@ int Close(const TCommandLine& line)
 {
     TSession session(line);
     session.Force = line.IsSet("force");
+    session.AcceptDamage = line.IsSet("accept-damage");
     if (!session.LoadStarted())
         return ExitData;
     TTurnir& turnir = session.Turnir;
@@ -128,6 +135,7 @@ int Cancel(const TCommandLine& line)
 {
     TSession session(line);
     session.Force = line.IsSet("force");
+    session.AcceptDamage = line.IsSet("accept-damage");
     if (!session.LoadStarted())
         return ExitData;
     TRoundLifecycle rounds(session.Turnir);
@@ -162,7 +170,7 @@ const TCommand PairCommand{"pair",
                            "\"Создать пары\" for the current round",
                            {Switch("report", "prints the pairing report"),
                             Switch("html", "rewrites the HTML site under report/ and prints its folder"),
-                            Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
+                            ForceSwitch, AcceptDamageSwitch, BreakLockSwitch()},
                            Pair};
 
 const TCommand ResultsCommand{
@@ -180,7 +188,7 @@ const TCommand CloseCommand{"close",
                             "FILE",
                             "\"Закончить тур\": the standings after the current round; the next round opens",
                             {Switch("html", "rewrites the HTML site under report/ and prints its folder"),
-                             Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
+                             ForceSwitch, AcceptDamageSwitch, BreakLockSwitch()},
                             Close};
 
 const TCommand CancelCommand{"cancel",
@@ -188,7 +196,7 @@ const TCommand CancelCommand{"cancel",
                              "\"Отменить последний тур\"\n"
                              "the current round's pairs and the standings after the round before go;\n"
                              "that round is open again with its results",
-                             {Switch("force", "goes on with a damaged tournament file"), BreakLockSwitch()},
+                             {ForceSwitch, AcceptDamageSwitch, BreakLockSwitch()},
                              Cancel};
 
 const TCommand PairsCommand{"pairs",

@@ -32,6 +32,10 @@ bool TSession::Load()
     Dialogs.ShowMessage(outcome.Message, QString());
     if (outcome.Kind != TOpenKind::Damaged)
         return false;
+    if (AcceptDamage) {
+        Turnir.ConfirmDamage();
+        return true;
+    }
     if (!Force) {
         Fail("the tournament file is damaged; nothing was changed");
         return false;

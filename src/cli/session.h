@@ -30,10 +30,12 @@ public:
     TConsoleDialogs Dialogs;
     TTurnir Turnir{&Dialogs};
     const QString FileName;
-    // --force: go on with a damaged file.
+    // --force: go on with a damaged file; what is saved from it stays marked damaged.
     bool Force = false;
     // --break-lock: a lock another computer left on the file is broken before saving.
     bool BreakLock = false;
+    // --accept-damage: go on with a damaged file as the tournament it is now, and save it whole.
+    bool AcceptDamage = false;
 
 private:
     QString FCommand;

@@ -511,6 +511,10 @@ TLoadResult TTurnir::Load(const QString& FName)
         return TLoadResult::NotLoaded; // nothing was read: the tournament in memory stays as it was
     FStampName = FName;
     FinishLoading(FSaveList.Damage);
+    // What the file lost stays lost after a save: the mark goes with the file until the
+    // director confirms it. A file saved marked keeps its first account of the damage.
+    if (FSaveList.DamageMark.isEmpty())
+        FSaveList.DamageMark = FDamage;
     return FDamage.isEmpty() ? TLoadResult::Loaded : TLoadResult::Damaged;
 }
 

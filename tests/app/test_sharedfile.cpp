@@ -190,4 +190,30 @@ TEST_F(SharedFile, TheWindowAsksBeforeBuildingOnADamagedFile)
     EXPECT_EQ(window.Form.Turnir().CurrentTour(), 2);
 }
 
+// Saving what a damaged file held asks whether the tournament is whole now: "Нет" keeps the
+// file marked damaged, so that it is not taken for whole when opened again; "Да" saves it whole.
+TEST_F(SharedFile, SavingADamagedFileAsksWhetherItIsWholeNow)
+{
+    QString text = DecodeText(Bytes(Name));
+    text.replace("Количество столов=3", "Количество столов=100000");
+    ASSERT_TRUE(WriteTextFile(Name, text));
+    TWindow window;
+    window.Open(Name);
+    for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {
+        window.Dialogs.Questions.clear();
+        window.Dialogs.Answers = {TAnswer::Ok, answer};
+        window.Save(Name);
+        ASSERT_EQ(window.Dialogs.Questions.size(), 2);
+        EXPECT_EQ(window.Dialogs.Questions[1].Text,
+                  "Турнир загружен из поврежденного файла:\r\nстрока 10: Количество столов=100000 (допустимо "
+                  "1–300)\r\nСохранить его как исправный? Потерянные записи не вернутся.");
+        TTurnir saved;
+        EXPECT_EQ(saved.LoadTurnir(Name), answer == TAnswer::Yes) << saved.Damage().toStdString();
+    }
+    window.Dialogs.Questions.clear();
+    window.Dialogs.Answers = {TAnswer::Ok};
+    window.Save(Name);
+    EXPECT_EQ(window.Dialogs.Questions.size(), 1) << "confirmed once, the damage is asked no more";
+}
+
 } // namespace

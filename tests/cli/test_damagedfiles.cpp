@@ -14,6 +14,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -60,15 +61,76 @@ TEST_F(CliDamagedFiles, RoundCommandsNeedForceOnADamagedFile)
             << run.Err.toStdString();
         EXPECT_EQ(Bytes(name), damaged);
     }
-    const TCliRun forced = RunCli({"pair", name, "--force"});
+    const TCliRun forced = RunCli({"pair", name, "--accept-damage"});
     EXPECT_EQ(forced.Status, 0) << forced.Err.toStdString();
-    // The saved file is whole again: the number within its bounds, the key written.
+    // The damage accepted, the saved file is whole again: the number within its bounds, the key
+    // written.
     EXPECT_EQ(RunCli({"results", name, "--test", "draws"}).Status, 0);
     EXPECT_EQ(RunCli({"close", name}).Status, 0);
     TTurnir t;
     ASSERT_TRUE(t.LoadTurnir(name));
     EXPECT_EQ(t.Setup.TableCount, 300);
     EXPECT_EQ(t.CurrentTour(), 4);
+}
+
+// A forced command saves what a damaged file holds with the damage marked, one damage a row:
+// the next command refuses the saved file as it refused the original, so nothing lost passes
+// for whole. --accept-damage saves it without the mark.
+TEST_F(CliDamagedFiles, AForcedSaveKeepsTheDamageMark)
+{
+    const auto without = [](const QString& section) {
+        return [section](QString text) {
+            const qsizetype start = text.indexOf("[" + section + "]");
+            const qsizetype next = text.indexOf("\r\n[", start);
+            return text.remove(start, next < 0 ? text.size() - start : next + 2 - start);
+        };
+    };
+    const struct
+    {
+        const char* Fault;
+        QList<QStringList> Before;
+        std::function<QString(QString)> Damage;
+        QString Command;
+    } cases[] = {
+        {"the pairs missing", {}, without("Турнирные пары"), "pair"},
+        {"the standings missing",
+         {{"pair"}, {"results", "--test", "draws"}},
+         without("Игроки по турам"),
+         "close"},
+        {"a table count beyond the window's",
+         {},
+         [](QString text) { return text.replace("Количество столов=3", "Количество столов=100000"); },
+         "cancel"},
+    };
+    const QString name = Path("t.sav");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Fault);
+        Tournament(name, 2);
+        for (const QStringList& before : c.Before)
+            ASSERT_EQ(RunCli(QStringList{before[0], name} + before.mid(1)).Status, 0);
+        const QString damaged = c.Damage(DecodeText(Bytes(name)));
+        for (const char* option : {"--force", "--accept-damage"}) {
+            SCOPED_TRACE(option);
+            ASSERT_TRUE(WriteTextFile(name, damaged));
+            const TCliRun run = RunCli({c.Command, name, option});
+            ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+            TTurnir t;
+            // Accepted, the damage is not marked; what the records still lack is told as before.
+            if (QString(option) == "--accept-damage") {
+                t.LoadTurnir(name);
+                EXPECT_FALSE(t.Damage().contains("сохранен из поврежденного файла"))
+                    << t.Damage().toStdString();
+                continue;
+            }
+            EXPECT_FALSE(t.LoadTurnir(name));
+            EXPECT_TRUE(t.Damage().contains("сохранен из поврежденного файла (")) << t.Damage().toStdString();
+            const QByteArray saved = Bytes(name);
+            const TCliRun next = RunCli({"cancel", name});
+            EXPECT_EQ(next.Status, 2);
+            EXPECT_TRUE(next.Err.contains("the tournament file is damaged")) << next.Err.toStdString();
+            EXPECT_EQ(Bytes(name), saved);
+        }
+    }
 }
 
 // A file that yields no "Values" changes nothing and fails; a FIFO or a folder is not read at
