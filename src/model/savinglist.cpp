@@ -9,6 +9,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,14 +18,22 @@ const QString ValuesSection = QStringLiteral("Values");
 const QString ChecksumName = QStringLiteral("Контрольная сумма");
 
 // CRC-32: unlike a hash cut short, it notices for certain any change of up to four bytes in a row.
+// A byte at a time through a table: every change of the tournament sums its whole text.
 quint32 Crc32(const QByteArray& bytes)
 {
+    static const std::array<quint32, 256> table = [] {
+        std::array<quint32, 256> t{};
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+            t[n] = c;
+        }
+        return t;
+    }();
     quint32 crc = 0xFFFFFFFFu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
+    for (const char c : bytes)
+        crc = (crc >> 8) ^ table[(crc ^ quint8(c)) & 0xFFu];
     return ~crc;
 }
 
