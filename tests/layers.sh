@@ -9,8 +9,9 @@ allowed() {
         standings) echo "model rounds standings" ;;
         tournament) echo "model pairing rounds standings catalog tournament" ;;
         reports) echo "model pairing rounds standings catalog tournament reports" ;;
-        app) echo "model pairing rounds standings catalog tournament reports app" ;;
-        cli) echo "model pairing rounds standings catalog tournament reports cli" ;;
+        hall) echo "model pairing rounds standings catalog tournament reports hall" ;;
+        app) echo "model pairing rounds standings catalog tournament reports hall app" ;;
+        cli) echo "model pairing rounds standings catalog tournament reports hall cli" ;;
     esac
 }
 for folder in */; do

@@ -14,10 +14,11 @@
 namespace {
 
 const TCommand* const Commands[] = {
-    &NewCommand,   &SetCommand,       &StartCommand,         &PairCommand,    &ResultsCommand,
-    &CloseCommand, &CancelCommand,    &AbsentCommand,        &ForbidCommand,  &ForceCommand,
-    &PairsCommand, &StandingsCommand, &InfoCommand,          &DemoCommand,    &HtmlCommand,
-    &PdfCommand,   &DocxCommand,      &ExportCatalogCommand, &JournalCommand, &BackupsCommand};
+    &NewCommand,        &SetCommand,       &StartCommand,         &PairCommand,    &ResultsCommand,
+    &CloseCommand,      &CancelCommand,    &AbsentCommand,        &ForbidCommand,  &ForceCommand,
+    &PairsCommand,      &StandingsCommand, &InfoCommand,          &DemoCommand,    &HtmlCommand,
+    &PdfCommand,        &DocxCommand,      &ExportCatalogCommand, &JournalCommand, &ServeCommand,
+    &HallResultsCommand, &BackupsCommand};
 
 QString CliUsage()
 {

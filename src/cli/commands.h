@@ -14,4 +14,5 @@ int Version();
 // Each command is described in the file of its work.
 extern const TCommand NewCommand, StartCommand, PairCommand, ResultsCommand, CloseCommand, CancelCommand,
     AbsentCommand, ForbidCommand, ForceCommand, PairsCommand, StandingsCommand, InfoCommand, DemoCommand,
-    HtmlCommand, PdfCommand, DocxCommand, ExportCatalogCommand, JournalCommand, SetCommand, BackupsCommand;
+    HtmlCommand, PdfCommand, DocxCommand, ExportCatalogCommand, JournalCommand, SetCommand, ServeCommand,
+    HallResultsCommand, BackupsCommand;

@@ -79,8 +79,11 @@ std::vector<TCardText> CardTexts(const TPair& pair, const TProtocolParams& param
     const TNameLines second = NameLines(pair.FIO2(), params.PairMode);
     const QString table =
         pair.Second ? QString::number(pair.TableNum) + QStringLiteral(" стол") : QStringLiteral("--------");
+    const QString code = params.BoardCode && pair.Second ? params.BoardCode(pair) : QString();
+    const QString title =
+        code.isEmpty() ? params.TurnirName : params.TurnirName.left(20) + QStringLiteral("  код ") + code;
     std::vector<TCardText> texts = {
-        {CenterText(params.TurnirName, 30), Box(1, 1, W - 1, 23)},
+        {CenterText(title, 30), Box(1, 1, W - 1, 23)},
         {CenterText(QString::number(pair.Tour) + QStringLiteral(" тур"), 10), Box(1, 25, b, 47)},
         {CenterText(table, 10), Box(W - b + 1, 25, W - 1, 47)},
         {CenterText(first.Line1, 15), Box(1, 49, half - 1, 71)},

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TProtocolParams
     int SetCount = 0;      // sets of the longest match of the scoring system
     int CardsPerRow = 3;
     int PageWidth = 700;
+    // The board's code for results from the tables, under the tournament's name.
+    std::function<QString(const TPair&)> BoardCode{};
 };
 // The tournament's name and mode, its scoring system's sets and the report parameters.
 TProtocolParams ProtocolParamsOf(const TTurnir& turnir);

@@ -59,7 +59,7 @@ bool WallReport(TTurnir& turnir, const TReportTarget& target, const QString& tit
 bool PairingsReport(TTurnir& turnir, const TReportTarget& target)
 {
     const int round = turnir.TabIndex() + 1;
-    return WallReport(turnir, target, PairingsTitle(round), PairingsTable(turnir, round));
+    return WallReport(turnir, target, PairingsTitle(round), PairingsTable(turnir, round, target.BoardCode));
 }
 
 bool WherePlaysReport(TTurnir& turnir, const TReportTarget& target)
@@ -104,7 +104,8 @@ bool ProtocolsReport(TTurnir& turnir, const TReportTarget& target)
     if (pairs.empty())
         return false;
     const int round = turnir.TabIndex() + 1;
-    const TProtocolParams params = ProtocolParamsOf(turnir);
+    TProtocolParams params = ProtocolParamsOf(turnir);
+    params.BoardCode = target.BoardCode;
     if (target.Mode == rmWord)
         return WordProtocols(pairs, round, params, turnir.Dialogs(), target.Folder);
     return PdfProtocols(pairs, round, params, turnir.Dialogs(), target.Folder, target.Progress);

@@ -3,6 +3,7 @@
 // takes from the tournament, its title, and the document it becomes. Questions and messages
 // go through the tournament's dialogs.
 #include "reportdocuments.h"
+#include "wallreports.h"
 
 #include <QStringList>
 #include <vector>
@@ -16,6 +17,8 @@ struct TReportTarget
     TReportMode Mode = rmWord;
     QString Folder;
     TExportProgress* Progress = nullptr;
+    // "Пары тура" and the protocols print each board's code for results from the tables.
+    TBoardCode BoardCode{};
 };
 
 // The tournament's name, place, date and chief arbiter, as every document names them.

@@ -16,7 +16,14 @@ int Kind(const TPair* pair)
     return !pair->Active() ? 2 : pair->Second ? 0 : 1;
 }
 
-std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
+QString TableCell(const TPair* pair)
+{
+    return pair->Second && pair->TableNum > 0 ? QString::number(pair->TableNum) : QStringLiteral("-");
+}
+
+} // namespace
+
+std::vector<const TPair*> WallOrder(const TTurnir& turnir, int round)
 {
     std::vector<const TPair*> pairs;
     for (const TPair* pair : TGroupRecords<TPair>(turnir.Pairs(), round))
@@ -33,13 +40,6 @@ std::vector<const TPair*> RoundPairs(const TTurnir& turnir, int round)
     return pairs;
 }
 
-QString TableCell(const TPair* pair)
-{
-    return pair->Second && pair->TableNum > 0 ? QString::number(pair->TableNum) : QStringLiteral("-");
-}
-
-} // namespace
-
 QString PairingsTitle(int round)
 {
     return QStringLiteral("Пары тура ") + QString::number(round);
@@ -50,18 +50,25 @@ QString WherePlaysTitle(int round)
     return QStringLiteral("Где играет, тур ") + QString::number(round);
 }
 
-TReportTable PairingsTable(const TTurnir& turnir, int round)
+TReportTable PairingsTable(const TTurnir& turnir, int round, const TBoardCode& code)
 {
     TReportTable table;
     table.Captions = {"Стол", "Участник", "Очки", "Результат", "Участник", "Очки"};
     table.Widths = {45, 240, 45, 95, 240, 45};
-    for (const TPair* pair : RoundPairs(turnir, round)) {
+    for (const TPair* pair : WallOrder(turnir, round)) {
         const QString second = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
         // A bye or an absence is played at no table.
         const QString tableText = pair->Second ? TableCell(pair) : QString();
         table.Rows.push_back({tableText, pair->FIO1(), pair->sPoints1(),
                               pair->Active() ? turnir.Pairs().ScoreText(pair) : QString(), second,
                               pair->sPoints2()});
+    }
+    if (code) {
+        table.Captions.append("Код");
+        table.Widths.push_back(55);
+        const std::vector<const TPair*> pairs = WallOrder(turnir, round);
+        for (size_t i = 0; i < pairs.size(); ++i)
+            table.Rows[i].append(code(*pairs[i]));
     }
     return table;
 }
@@ -71,7 +78,7 @@ TReportTable WherePlaysTable(const TTurnir& turnir, int round)
     TReportTable table;
     table.Captions = {"Участник", "Стол", "Соперник"};
     table.Widths = {300, 50, 300};
-    for (const TPair* pair : RoundPairs(turnir, round)) {
+    for (const TPair* pair : WallOrder(turnir, round)) {
         const QString opponent = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
         table.Rows.push_back({pair->FIO1(), TableCell(pair), opponent});
         if (pair->Second)

@@ -158,6 +158,16 @@ TEST_F(Protocols, CardTextsAndTheirBoxes)
     EXPECT_EQ(texts[22].Rect, QRect(233 - 58 + 1, 24 * 12 + 1, 58 - 2, 14));
 }
 
+TEST_F(Protocols, AGameCardCarriesItsBoardsCodeForResultsFromTheHall)
+{
+    Params.BoardCode = [](const TPair& pair) { return "K" + QString::number(pair.TableNum) + "XY"; };
+    const auto game = CardTexts(*Game(Player("Иванов Иван"), Player("Петров Пётр"), 7), Params);
+    EXPECT_EQ(game[0].Text, CenterText("Кубок города  код K7XY", 30));
+    // A bye is played at no board and has no code.
+    const auto bye = CardTexts(*Game(Player("Одинокий"), nullptr, 0), Params);
+    EXPECT_EQ(bye[0].Text, CenterText("Кубок города", 30));
+}
+
 TEST_F(Protocols, ByeCardHasNoTableAndBlankSecondPlayer)
 {
     const auto texts = CardTexts(*Game(Player("Одинокий"), nullptr, 0), Params);

@@ -22,6 +22,19 @@ protected:
     TReportsTournament T;
 };
 
+TEST_F(WallReports, PairingsCarryTheBoardsCodesInALastColumn)
+{
+    const TReportTable table = PairingsTable(
+        T.Turnir, 1, [](const TPair& pair) { return pair.Second ? "C" + pair.Number1() : QString(); });
+    EXPECT_EQ(table.Captions.last(), "Код");
+    ASSERT_EQ(table.Rows.size(), 3u);
+    for (const QStringList& row : table.Rows)
+        ASSERT_EQ(row.size(), table.Captions.size());
+    EXPECT_EQ(table.Rows[0].last(), "C" + T.Turnir.Pairs().ItemAs<TPair>(0)->Number1());
+    EXPECT_EQ(table.Rows[2].last(), "") << "the bye";
+    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Captions.contains("Код"));
+}
+
 TEST_F(WallReports, PairingsByTableThenByesAndAbsences)
 {
     struct TCase
