@@ -7,6 +7,7 @@
 #include "app/fakeform.h"
 #include "app/filedialogs.h"
 #include "app/fixedpairsframe.h"
+#include "app/hallcontrol.h"
 #include "app/headerstrip.h"
 #include "app/listmodel.h"
 #include "app/pairsview.h"
@@ -199,6 +200,10 @@ void TForm1::CreateMenus()
     turnir->addActions({miNewTurnir, miOpen, miSave});
     turnir->addSeparator();
     turnir->addAction(miRestoreBackup);
+    turnir->addSeparator();
+    // "Сервер в зале" and "Результаты из зала": the window's child, found by the reports.
+    auto* hall = new THallControl(FDocument, *FDialogs, this);
+    turnir->addActions({hall->ServerAction(), hall->ResultsAction(), hall->QueueDock()->toggleViewAction()});
     turnir->addSeparator();
     turnir->addAction(miExit);
     CreateEditMenu();

@@ -3,6 +3,7 @@
 
 #include "app/exportprogress.h"
 #include "app/fakeform.h"
+#include "app/hallcontrol.h"
 #include "app/listmodel.h"
 #include "app/paramdialog.h"
 #include "reports/htmlsite.h"
@@ -56,7 +57,9 @@ void TForm1::pmPrintPopup()
 
 TReportTarget TForm1::ReportTarget() const
 {
-    return {ParamFM->ReportMode, FProgramFolder, ExportProgress};
+    TReportTarget target{ParamFM->ReportMode, FProgramFolder, ExportProgress};
+    target.BoardCode = findChild<THallControl*>()->BoardCode();
+    return target;
 }
 
 void TForm1::N15Click()

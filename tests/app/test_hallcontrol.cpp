@@ -1,0 +1,147 @@
+// The hall in the window: the server's switch and its address window, the codes of
+// "Результаты из зала", and the queue where a result sent from a phone is accepted with Enter
+// through the document, or held while it conflicts with another.
+#include "app/hallcontrol.h"
+#include "app/mainwindow.h"
+#include "appdoubles.h"
+#include "hall/hallbook.h"
+#include "hall/hallclient.h"
+#include "hall/hallpages.h"
+#include "hall/hallserver.h"
+#include "reports/wallreports.h"
+#include "support/locale.h"
+#include "support/roundstates.h"
+
+#include <QAction>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HallControlTest : public ::testing::Test
+{
+protected:
+    HallControlTest() : Dialogs(Log), Files(Log), Form({"rondella", "debug"}, &Dialogs, &Files)
+    {
+        Form.Turnir().Setup.TourCount = 2;
+        AddParticipants(Form.Turnir(), {"Антонов", "Борисов", "Власов", "Голубев"});
+        Form.OnIdle();
+        Form.tbStartTurnir->trigger();
+        Form.OnIdle();
+        Form.miMakePairs->trigger();
+        Form.OnIdle();
+        Files.SaveNames = {Dir.filePath("cup.sav")};
+        Form.miSaveClick();
+    }
+
+    THallControl& Hall() { return *Form.findChild<THallControl*>(); }
+    QTreeWidget* Queue() { return Hall().QueueDock()->findChild<QTreeWidget*>(); }
+    quint16 Port() { return Hall().Server()->serverPorts().value(0); }
+    THttpReply Send(int board, int result, const QString& code)
+    {
+        THttpClient phone(Port());
+        const QByteArray form = "result=" + QByteArray::number(result) + "&code=" + code.toLatin1();
+        phone.Send("POST /board/" + QByteArray::number(board) + " HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                   QByteArray::number(form.size()) + "\r\n\r\n" + form);
+        return phone.Reply();
+    }
+    TPair* Game(int board) { return const_cast<TPair*>(HallGame(Form.Turnir(), board)); }
+
+    TLocaleGuard Locale{QLocale::Russian};
+    QStringList Log;
+    TRecordingDialogs Dialogs;
+    TScriptedFileDialogs Files;
+    TForm1 Form;
+    QTemporaryDir Dir;
+};
+
+TEST_F(HallControlTest, TheSwitchesAreInTheTournamentMenu)
+{
+    QMenu* menu = Form.menuBar()->actions().value(0)->menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(Hall().ServerAction()));
+    EXPECT_TRUE(menu->actions().contains(Hall().ResultsAction()));
+    EXPECT_EQ(Hall().ServerAction()->text(), "Сервер в зале");
+    EXPECT_EQ(Hall().ResultsAction()->text(), "Результаты из зала");
+    EXPECT_FALSE(Hall().ServerAction()->isChecked());
+}
+
+TEST_F(HallControlTest, TheServerShowsItsAddressAndQrCodeAndStopsWhenSwitchedOff)
+{
+    Hall().ServerAction()->trigger();
+    ASSERT_NE(Hall().Server(), nullptr);
+    ASSERT_TRUE(Hall().AddressWindow()->isVisible());
+    const QList<QLabel*> labels = Hall().AddressWindow()->findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_TRUE(labels[0]->text().startsWith("http://")) << labels[0]->text().toStdString();
+    EXPECT_TRUE(labels[0]->text().endsWith(QString(":%1/").arg(Port())));
+    EXPECT_FALSE(labels[1]->pixmap().isNull());
+    EXPECT_TRUE(Get(Port(), "/pairs").Text().contains("Антонов"));
+
+    Hall().ServerAction()->trigger();
+    EXPECT_EQ(Hall().Server(), nullptr);
+    EXPECT_FALSE(Hall().AddressWindow()->isVisible());
+}
+
+TEST_F(HallControlTest, EnterAcceptsAResultFromATableThroughTheDocument)
+{
+    Hall().ServerAction()->trigger();
+    Hall().ResultsAction()->trigger();
+    ASSERT_TRUE(Hall().ResultsAction()->isChecked());
+    const QString code = Hall().Code(1, 1);
+    ASSERT_EQ(code.size(), HallCodeLength);
+    // The printed pairs carry the codes.
+    const TReportTable printed = PairingsTable(Form.Turnir(), 1, Hall().BoardCode());
+    EXPECT_EQ(printed.Captions.last(), "Код");
+    EXPECT_EQ(printed.Rows[0].last(), code);
+
+    ASSERT_EQ(Send(1, 2, code).Status, 200);
+    Hall().RefreshQueue();
+    ASSERT_EQ(Queue()->topLevelItemCount(), 1);
+    EXPECT_FALSE(Hall().QueueDock()->isHidden());
+    EXPECT_FALSE(Game(1)->HasResult()) << "nothing is entered before the director accepts";
+
+    Queue()->setFocus();
+    QTest::keyClick(Queue(), Qt::Key_Return);
+    EXPECT_EQ(Game(1)->FScore, 2);
+    EXPECT_EQ(Queue()->topLevelItemCount(), 0);
+    EXPECT_TRUE(Get(Port(), "/pairs").Text().contains(Form.Turnir().Pairs().ScoreText(Game(1))));
+    // A board with its result takes none more.
+    EXPECT_EQ(Send(1, 0, code).Status, 409);
+    // Entered as a typed result is: one step of the history, taken back by "Отменить".
+    Form.OnIdle();
+    EXPECT_EQ(Form.miUndo->text(), "&Отменить: " + Form.Document().ResultText(*Game(1), -1, 2));
+    Form.miUndo->trigger();
+    EXPECT_FALSE(Game(1)->HasResult());
+}
+
+TEST_F(HallControlTest, TwoResultsOfABoardAreAConflictThatDeleteOrTheDirectorsYesEnds)
+{
+    Hall().ServerAction()->trigger();
+    Hall().ResultsAction()->trigger();
+    const QString code = Hall().Code(1, 2);
+    ASSERT_EQ(Send(2, 0, code).Status, 200);
+    ASSERT_EQ(Send(2, 3, code).Status, 200);
+    Hall().RefreshQueue();
+    ASSERT_EQ(Queue()->topLevelItemCount(), 2);
+    EXPECT_EQ(Queue()->topLevelItem(0)->text(6), "Конфликт");
+    EXPECT_EQ(Queue()->topLevelItem(1)->text(6), "Конфликт");
+
+    Dialogs.Answers = {TAnswer::No};
+    Queue()->setCurrentItem(Queue()->topLevelItem(0));
+    QTest::keyClick(Queue(), Qt::Key_Return);
+    EXPECT_FALSE(Game(2)->HasResult());
+    EXPECT_EQ(Queue()->topLevelItemCount(), 2);
+
+    QTest::keyClick(Queue(), Qt::Key_Delete);
+    ASSERT_EQ(Queue()->topLevelItemCount(), 1);
+    EXPECT_EQ(Queue()->topLevelItem(0)->text(6), "");
+    QTest::keyClick(Queue(), Qt::Key_Return);
+    EXPECT_EQ(Game(2)->FScore, 3);
+}
+
+} // namespace
