@@ -8,6 +8,7 @@
 #include <QAbstractHttpServer>
 #include <QHash>
 #include <QHostAddress>
+#include <QUrlQuery>
 #include <memory>
 
 class TTurnir;
