@@ -203,7 +203,7 @@ void TForm1::CreateMenus()
     turnir->addSeparator();
     // "Сервер в зале" and "Результаты из зала": the window's child, found by the reports.
     auto* hall = new THallControl(FDocument, *FDialogs, this);
-    turnir->addActions({hall->ServerAction(), hall->ResultsAction(), hall->QueueDock()->toggleViewAction()});
+    turnir->addActions({hall->ServerAction(), hall->ResultsAction()});
     turnir->addSeparator();
     turnir->addAction(miExit);
     CreateEditMenu();

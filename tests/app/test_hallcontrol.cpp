@@ -65,8 +65,8 @@ TEST_F(HallControlTest, TheSwitchesAreInTheTournamentMenu)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions().contains(Hall().ServerAction()));
     EXPECT_TRUE(menu->actions().contains(Hall().ResultsAction()));
-    EXPECT_EQ(Hall().ServerAction()->text(), "Сервер в зале");
-    EXPECT_EQ(Hall().ResultsAction()->text(), "Результаты из зала");
+    EXPECT_EQ(Hall().ServerAction()->text().remove('&'), "Сервер в зале");
+    EXPECT_EQ(Hall().ResultsAction()->text().remove('&'), "Результаты из зала");
     EXPECT_FALSE(Hall().ServerAction()->isChecked());
 }
 

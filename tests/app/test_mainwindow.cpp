@@ -608,7 +608,8 @@ TEST_F(MainWindowTest, MenusHoldTheCommandsWithTheirShortcuts)
         return list;
     };
     EXPECT_EQ(texts(Form.menuBar()->actions()[0]->menu()),
-              QStringList({"Новый турнир", "Открыть", "Сохранить", "Восстановить из копии…", "Выход"}));
+              QStringList({"Новый турнир", "Открыть", "Сохранить", "Восстановить из копии…", "Сервер в зале",
+                           "Результаты из зала", "Выход"}));
     EXPECT_EQ(texts(Form.menuBar()->actions()[1]->menu()),
               QStringList({"Отменить", "Повторить", "История изменений"}));
     EXPECT_EQ(texts(Form.menuBar()->actions()[2]->menu()),
