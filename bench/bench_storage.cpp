@@ -1,10 +1,12 @@
-// The storage bars: saving and loading the file of a 1000-player tournament after 11 rounds, and
-// loading growing no faster than the file up to 10,000 players.
+// The storage bars: saving and loading the file of a 1000-player tournament after 11 rounds,
+// loading growing no faster than the file up to 10,000 players, and a file padded with lines
+// that hold nothing read within ten times its size.
 #include "tournament/turnir.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -176,6 +178,79 @@ void BM_LoadPlayers10Rounds(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadPlayers10Rounds)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The peak resident memory since the last reset, in bytes (Linux: VmHWM, reset through
+// clear_refs); 0 where that cannot be read.
+void ResetPeakMemory()
+{
+    QFile refs("/proc/self/clear_refs");
+    if (refs.open(QIODevice::WriteOnly))
+        refs.write("5");
+}
+
+double PeakMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    return 0;
+}
+
+double ResidentMemory()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    return 0;
+}
+
+// A small tournament's file padded to 48 MB, just under the limit, with blank lines (0) or
+// entries without a value "a=" (1) after its values: such lines cost no more than the text
+// they take, and reading stays within ten times the file's size ("memory/size").
+void BM_LoadPaddedFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("turnir.sav");
+    if (!TPlayedTournament(1000, 20, 3).Turnir.SaveTurnir(file))
+        state.SkipWithError("the tournament was not saved");
+    QFile padded(file);
+    if (!padded.open(QIODevice::ReadWrite))
+        state.SkipWithError("the tournament file cannot be padded");
+    const QByteArray text = padded.readAll();
+    const qsizetype values = text.indexOf("\r\n[", text.indexOf("[Values]")) + 2;
+    const QByteArray line = state.range(0) == 0 ? QByteArray("\r\n") : QByteArray("a=\r\n");
+    const qsizetype size = qsizetype(48) << 20;
+    QByteArray bytes = text.left(values);
+    bytes.reserve(size + text.size());
+    while (bytes.size() < size)
+        bytes += line;
+    bytes += text.mid(values);
+    padded.seek(0);
+    padded.write(bytes);
+    padded.close();
+    bytes.clear();
+    bytes.squeeze();
+    double ratio = 0;
+    for (auto _ : state) {
+        const double before = ResidentMemory();
+        ResetPeakMemory();
+        auto loaded = std::make_unique<TTurnir>();
+        if (loaded->Load(file) != TLoadResult::Loaded)
+            state.SkipWithError("the padded tournament did not load whole");
+        ratio = std::max(ratio, (PeakMemory() - before) / double(QFileInfo(file).size()));
+        state.PauseTiming();
+        loaded.reset();
+        state.ResumeTiming();
+    }
+    state.counters["memory/size"] = ratio;
+}
+BENCHMARK(BM_LoadPaddedFile)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

@@ -29,67 +29,89 @@ QString SingleLine(QString value)
 
 bool TIniFile::Parse(const QString& text)
 {
+    FText = text;
+    FEntries.clear();
     FSections.clear();
     FSectionIndex.clear();
     FRepeated.clear();
     FLastSection = -1;
     bool clean = true;
-    // Sections are found again by index: a new section may move the others.
     int current = -1;
-    // CR LF, LF and a lone CR (old Mac editors) all end a line.
-    QString normalized = text;
-    normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    normalized.replace('\r', '\n');
-    const QStringList lines = normalized.split('\n');
-    for (qsizetype number = 0; number < lines.size(); ++number) {
-        const QString& line = lines[number];
-        const QString trimmed = line.trimmed();
+    quint32 number = 0;
+    // Every entry has its "=": reserving for them spares the copies of a growing list.
+    FEntries.reserve(std::size_t(FText.count('=')));
+    const QStringView all(FText);
+    // Lines are walked in place: blank and stray lines cost nothing, and no copy of the text is
+    // made. CR LF, LF and a lone CR (old Mac editors) all end a line.
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = start;
+        while (end < all.size() && all[end] != '\r' && all[end] != '\n')
+            ++end;
+        const QStringView line = all.mid(start, end - start);
+        const qsizetype lineStart = start;
+        ++number;
+        start = end + (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n' ? 2 : 1);
+        const QStringView trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(';'))
             continue;
         if (trimmed.startsWith('[')) {
             const qsizetype close = trimmed.indexOf(']');
             if (close < 0)
                 clean = false;
-            const QString name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
-            if (Find(name))
-                FRepeated.push_back({name, int(number + 1)});
-            Section(name);
-            current = FLastSection;
+            const QString name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
+            if (Find(name) >= 0)
+                FRepeated.push_back({name, int(number)});
+            current = Section(name);
             continue;
         }
-        const qsizetype eq = line.indexOf('=');
         if (current < 0)
             continue;
+        const qsizetype eq = line.indexOf('=');
         if (eq < 0) {
             FSections[size_t(current)].StrayLines = true;
             continue;
         }
-        Append(FSections[size_t(current)], line.left(eq).trimmed(), line.mid(eq + 1), int(number + 1));
+        FEntries.push_back({quint32(lineStart), quint32(lineStart + eq), quint32(end), quint32(current), number});
     }
     return clean;
+}
+
+QString TIniFile::Key(const TEntry& entry) const
+{
+    return QStringView(FText).mid(entry.Start, entry.Eq - entry.Start).trimmed().toString();
+}
+
+QString TIniFile::Value(const TEntry& entry) const
+{
+    return FText.mid(entry.Eq + 1, entry.End - entry.Eq - 1);
 }
 
 QString TIniFile::ToText() const
 {
     QString text;
-    for (const TSection& section : FSections) {
-        text += '[' + section.Name + "]\r\n";
-        for (const TIniEntry& entry : section.Entries)
-            text += entry.Key + '=' + entry.Value + "\r\n";
+    for (std::size_t s = 0; s < FSections.size(); ++s) {
+        text += '[' + FSections[s].Name + "]\r\n";
+        for (const TEntry& entry : FEntries) {
+            if (entry.Section != s)
+                continue;
+            text += Key(entry);
+            text += '=';
+            text += QStringView(FText).mid(entry.Eq + 1, entry.End - entry.Eq - 1);
+            text += QStringLiteral("\r\n");
+        }
     }
     return text;
 }
 
-const TIniFile::TSection* TIniFile::Find(const QString& section) const
+int TIniFile::Find(const QString& section) const
 {
-    const auto it = FSectionIndex.constFind(Fold(section));
-    return it == FSectionIndex.constEnd() ? nullptr : &FSections[*it];
+    return FSectionIndex.value(Fold(section), -1);
 }
 
-TIniFile::TSection& TIniFile::Section(const QString& section)
+int TIniFile::Section(const QString& section)
 {
     if (FLastSection >= 0 && FSections[FLastSection].Name == section)
-        return FSections[FLastSection];
+        return FLastSection;
     const QString folded = Fold(section);
     const auto it = FSectionIndex.constFind(folded);
     if (it != FSectionIndex.constEnd()) {
@@ -97,33 +119,42 @@ TIniFile::TSection& TIniFile::Section(const QString& section)
     } else {
         FLastSection = int(FSections.size());
         FSectionIndex.insert(folded, FLastSection);
-        FSections.push_back(TSection{section, {}, {}});
+        FSections.push_back(TSection{section, {}, 0, false});
     }
-    return FSections[FLastSection];
+    return FLastSection;
 }
 
-int TIniFile::TSection::IndexOf(const QString& key) const
+int TIniFile::IndexOf(int section, const QString& key) const
 {
-    for (; Indexed < Entries.size(); ++Indexed) {
-        const QString folded = Fold(Entries[Indexed].Key);
-        if (!Index.contains(folded))
-            Index.insert(folded, int(Indexed));
+    const TSection& s = FSections[size_t(section)];
+    for (; s.Indexed < FEntries.size(); ++s.Indexed) {
+        const TEntry& entry = FEntries[s.Indexed];
+        if (entry.Section != quint32(section))
+            continue;
+        const QString folded = Fold(Key(entry));
+        if (!s.Index.contains(folded))
+            s.Index.insert(folded, int(s.Indexed));
     }
-    return Index.value(Fold(key), -1);
+    return s.Index.value(Fold(key), -1);
 }
 
-void TIniFile::Append(TSection& section, const QString& key, const QString& value, int line)
+void TIniFile::Append(int section, const QString& key, const QString& value)
 {
-    section.Entries.push_back(TIniEntry{key, value, line});
+    const qsizetype line = FText.size();
+    FText += key;
+    const qsizetype eq = FText.size();
+    FText += '=';
+    FText += value;
+    FEntries.push_back({quint32(line), quint32(eq), quint32(FText.size()), quint32(section), 0});
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const
 {
-    const TSection* s = Find(section);
-    if (!s)
+    const int s = Find(section);
+    if (s < 0)
         return def;
-    const int index = s->IndexOf(key);
-    return index < 0 ? def : Unquote(s->Entries[index].Value);
+    const int index = IndexOf(s, key);
+    return index < 0 ? def : Unquote(Value(FEntries[size_t(index)]));
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const
@@ -135,36 +166,47 @@ int TIniFile::ReadInteger(const QString& section, const QString& key, int def) c
 
 std::vector<TIniEntry> TIniFile::ReadSection(const QString& section) const
 {
-    const TSection* s = Find(section);
-    return s ? s->Entries : std::vector<TIniEntry>{};
+    std::vector<TIniEntry> entries;
+    const int s = Find(section);
+    if (s < 0)
+        return entries;
+    for (const TEntry& entry : FEntries)
+        if (entry.Section == quint32(s))
+            entries.push_back(TIniEntry{Key(entry), Value(entry), int(entry.Line)});
+    return entries;
 }
 
 bool TIniFile::HasStrayLines(const QString& section) const
 {
-    const TSection* s = Find(section);
-    return s && s->StrayLines;
+    const int s = Find(section);
+    return s >= 0 && FSections[size_t(s)].StrayLines;
 }
 
 bool TIniFile::SectionExists(const QString& section) const
 {
-    return Find(section) != nullptr;
+    return Find(section) >= 0;
 }
 
 int TIniFile::LineOf(const QString& section, const QString& key) const
 {
-    const TSection* s = Find(section);
-    const int index = s ? s->IndexOf(key) : -1;
-    return index < 0 ? 0 : s->Entries[size_t(index)].Line;
+    const int s = Find(section);
+    const int index = s < 0 ? -1 : IndexOf(s, key);
+    return index < 0 ? 0 : int(FEntries[size_t(index)].Line);
 }
 
 void TIniFile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    TSection& s = Section(section);
-    const int index = s.IndexOf(key);
-    if (index >= 0)
-        s.Entries[index].Value = SingleLine(value);
-    else
+    const int s = Section(section);
+    const int index = IndexOf(s, key);
+    if (index < 0) {
         Append(s, key, SingleLine(value));
+        return;
+    }
+    // The entry moves to a new line at the end of the text; its place among the entries stays.
+    const TEntry old = FEntries[size_t(index)];
+    Append(s, Key(old), SingleLine(value));
+    FEntries[size_t(index)] = FEntries.back();
+    FEntries.pop_back();
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value)

@@ -50,21 +50,35 @@ public:
     void AppendString(const QString& section, const QString& key, const QString& value);
 
 private:
+    // An entry is a line of FText: the key is the text before its first "=", trimmed, the
+    // value the text after it. Offsets of 32 bits keep an entry at 20 bytes, so that a file
+    // of short lines costs a few times its size; no file read comes near 4 GB.
+    struct TEntry
+    {
+        quint32 Start = 0;
+        quint32 Eq = 0;
+        quint32 End = 0;
+        quint32 Section = 0;
+        quint32 Line = 0; // the line's number in the parsed text, from 1; 0 once written
+    };
     struct TSection
     {
         QString Name;
-        std::vector<TIniEntry> Entries;
-        // The first entry of a key, or -1. The index of folded keys is built by lookups,
-        // so that the long sections of records, never looked up, cost nothing.
-        int IndexOf(const QString& key) const;
+        // The first entry of a folded key. The index is built by lookups, so that the long
+        // sections of records, never looked up, cost nothing.
         mutable QHash<QString, int> Index;
-        mutable std::size_t Indexed = 0;
+        mutable std::size_t Indexed = 0; // the entries looked at so far
         bool StrayLines = false;
     };
-    const TSection* Find(const QString& section) const;
-    TSection& Section(const QString& section);
-    static void Append(TSection& section, const QString& key, const QString& value, int line = 0);
+    QString Key(const TEntry& entry) const;
+    QString Value(const TEntry& entry) const;
+    int IndexOf(int section, const QString& key) const;
+    int Find(const QString& section) const;
+    int Section(const QString& section);
+    void Append(int section, const QString& key, const QString& value);
 
+    QString FText;
+    std::vector<TEntry> FEntries;
     std::vector<TSection> FSections;
     std::vector<TRepeatedSection> FRepeated;
     QHash<QString, int> FSectionIndex;

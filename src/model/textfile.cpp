@@ -122,13 +122,26 @@ QByteArray EncodeWindows1251(const QString& text)
     return Cp1251()->fromUnicode(text);
 }
 
+qint64 MaxReadSize = qint64(64) << 20;
+
+bool FileTooLarge(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    return info.isFile() && info.size() > MaxReadSize;
+}
+
+QString TooLargeMessage(const QString& fileName)
+{
+    return QString("Файл %1 больше %2 МБ и не загружается").arg(fileName).arg(MaxReadSize >> 20);
+}
+
 bool ReadFileBytes(const QString& fileName, QByteArray& bytes)
 {
     // A FIFO or a device would block the reader or never end: only regular files are read.
     if (!QFileInfo(fileName).isFile())
         return false;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxReadSize)
         return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError;

@@ -15,7 +15,14 @@ QByteArray EncodeText(const QString& text);
 // Characters outside the code page become "?" (the log only).
 QByteArray EncodeWindows1251(const QString& text);
 
-// False for anything but a readable regular file.
+// No file the program writes comes near this size; reading a larger one would take minutes
+// and gigabytes, so it is refused before it is read. Tests lower it.
+extern qint64 MaxReadSize;
+bool FileTooLarge(const QString& fileName);
+// "Файл … больше 64 МБ и не загружается".
+QString TooLargeMessage(const QString& fileName);
+
+// False for anything but a readable regular file of at most MaxReadSize bytes.
 bool ReadFileBytes(const QString& fileName, QByteArray& bytes);
 bool ReadTextFile(const QString& fileName, QString& text);
 

@@ -350,6 +350,16 @@ TEST_F(DocumentTest, OpeningAndSavingSayWhatStoodInTheWay)
     EXPECT_EQ(t.FileText(), before);
     EXPECT_EQ(document.FileName(), Path("t.sav"));
 
+    // A file over the size limit is refused before it is read, and says why.
+    const qint64 limit = MaxReadSize;
+    MaxReadSize = QFileInfo(Path("t.sav")).size() - 1;
+    const TOpenOutcome large = document.Open(Path("t.sav"));
+    const QString message = TooLargeMessage(Path("t.sav"));
+    MaxReadSize = limit;
+    EXPECT_EQ(large.Kind, TOpenKind::Unreadable);
+    EXPECT_EQ(large.Message, message);
+    EXPECT_EQ(t.FileText(), before);
+
     ASSERT_TRUE(WriteTextFile(Path("bad.sav"),
                               "[Values]\r\nКоличество столов=6\r\n"
                               "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n\x01\x02 мусор\r\n"));
