@@ -4,6 +4,7 @@
 
 #include "app/filedialogs.h"
 #include "app/pairsview.h"
+#include "tournament/resultsfile.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
@@ -105,8 +106,9 @@ void TForm1::N14Click()
         return;
     // A file without results is not kept: the next time another one can be chosen.
     TRoundLifecycle rounds(FTurnir);
+    TResultsFile read;
     if (Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
-            [&] { return rounds.ScoresFromFile(FTestFileName); }))
+            [&] { return rounds.ScoresFromFile(FTestFileName, read); }))
         FDocument.KeepBackupAtNextSave();
     else
         FTestFileName.clear();

@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 #include "reports/htmlsite.h"
+#include "tournament/resultsfile.h"
 #include "tournament/roundlifecycle.h"
 
 #include <QDateTime>
@@ -90,22 +91,31 @@ int Results(const TCommandLine& line)
     if (RoundsPairs(turnir, n) == 0)
         return session.Fail(QString("round %1 has no pairs (rondella-cli pair)").arg(n));
     TRoundLifecycle rounds(turnir);
+    bool refused = false;
     if (line.IsSet("from")) {
-        const TCommandOutcome read =
-            session.Document().Change(rounds.StepName(TRoundStep::ResultsFile, line.Value("from")),
-                                      [&] { return rounds.ScoresFromFile(line.Value("from")); });
-        if (!read)
-            return session.Fail("cannot read " + line.Value("from") +
-                                " or it has no section \"Турнирные пары\"");
-        if (!read.Message.isEmpty())
-            session.Dialogs.ShowMessage(read.Message, QString());
+        const QString from = line.Value("from");
+        TResultsFile read;
+        const TCommandOutcome outcome =
+            session.Document().Change(rounds.StepName(TRoundStep::ResultsFile, from),
+                                      [&] { return rounds.ScoresFromFile(from, read); });
+        if (!outcome) {
+            session.Dialogs.ShowMessage(outcome.Message, QString());
+            return session.Fail("no results taken from " + from);
+        }
+        for (const TResultLine& taken : read.Accepted)
+            Out() << "line " << taken.Line << ": " << taken.Pair->Number1() << "\t" << taken.Pair->Number2()
+                  << "\t" << turnir.Pairs().ScoreText(taken.Pair) << "\n";
+        for (const TRefusedLine& wrong : read.Refused)
+            Err() << "line " << wrong.Line << " refused: " << RefusalText(wrong.Reason) << "\n";
+        refused = !read.Refused.empty();
     } else {
         std::mt19937 random(line.IsSet("seed") ? unsigned(line.Number("seed", 0))
                                                : unsigned(QDateTime::currentMSecsSinceEpoch()));
         turnir.Change(rounds.StepName(TRoundStep::TestResults),
                       [&] { rounds.TestScores(TTestMode(TestModes.indexOf(line.Value("test"))), random); });
     }
-    return session.Save() ? ExitOk : ExitData;
+    // The lines that were read are kept even when others were refused.
+    return session.Save() && !refused ? ExitOk : ExitData;
 }
 
 int Close(const TCommandLine& line)
@@ -178,7 +188,9 @@ const TCommand ResultsCommand{
     "FILE",
     "results for the unfinished pairs of the current round\n"
     "the test results of the menu \"(Тест)\" (--test), or the results of the round's pair lines in\n"
-    "the section \"Турнирные пары\" of a file (--from); give one of them",
+    "the section \"Турнирные пары\" of a file (--from); give one of them\n"
+    "--from prints the lines taken; a line that cannot be read, names a pair the round does not\n"
+    "have or conflicts with another is refused, and then the status is 2",
     {Choice("test", TestModes, "the test results; random ones from the seed, or from the clock"),
      Number("seed", "S", 0, std::numeric_limits<int>::max(), "the seed of the random results"),
      Valued("from", "TESTFILE", "the file of pair lines"), BreakLockSwitch()},

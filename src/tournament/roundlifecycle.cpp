@@ -1,10 +1,9 @@
 #include "roundlifecycle.h"
 
-#include "model/inifile.h"
 #include "model/participantindex.h"
 #include "model/prefetch.h"
-#include "model/textfile.h"
 #include "tournament/idlerules.h"
+#include "tournament/resultsfile.h"
 #include "tournament/turnir.h"
 
 #include <QSet>
@@ -274,50 +273,25 @@ void TRoundLifecycle::TestScores(TTestMode mode, std::mt19937& random)
     pairs.RefreshItems();
 }
 
-TCommandOutcome TRoundLifecycle::ScoresFromFile(const QString& fileName)
+TCommandOutcome TRoundLifecycle::ScoresFromFile(const QString& fileName, TResultsFile& read)
 {
-    const TCommandOutcome unreadable{TCommandKind::Failed,
-                                     "Не удалось загрузить данные из файла\r\n" + fileName};
-    QString text;
-    if (!ReadTextFile(fileName, text))
-        return unreadable;
-    TIniFile ini;
-    ini.Parse(text);
-    // Without the section the file holds no results: the wrong file was chosen.
-    if (!ini.SectionExists("Турнирные пары"))
-        return unreadable;
-    const int n = FTurnir.CurrentTour();
-    const int results = int(FTurnir.Score().Current().size());
-    TShowPairs& pairs = FTurnir.Pairs();
-    int skipped = 0;
-    for (const TIniEntry& entry : ini.ReadSection("Турнирные пары")) {
-        if (entry.Value.isEmpty())
-            continue;
-        TPair line(&FTurnir);
-        line.ReadString(entry.Value);
-        if (line.Tour != n || !line.First)
-            continue;
-        TPair* pair = pairs.GetPairByTourPlayer(line.First, n);
-        // The index as written: read with the tournament's handle, one that the result list
-        // lacks has become "no result" already.
-        TPair raw(nullptr);
-        raw.ReadString(entry.Value);
-        if (!pair || !pair->Active() || raw.FScore == -1)
-            continue;
-        // An index the current result list does not hold would clear the pair's result.
-        int index = raw.FScore;
-        if (index < 0 || index >= results) {
-            ++skipped;
-            continue;
-        }
-        // The line's result is its first player's; seen from the other side it mirrors.
-        if (pair->First != line.First)
-            index = results - 1 - index;
-        pair->SetScore(index);
-    }
-    pairs.RefreshAll();
-    if (skipped > 0)
-        return {TCommandKind::Done,
-                unreadable.Message + "\r\n" + QString::number(skipped) + " строк пропущено"};
-    return {};
+    if (!read.Read(fileName, FTurnir))
+        return {TCommandKind::Failed, read.Error};
+    if (read.Accepted.empty() && read.Refused.empty())
+        return {TCommandKind::Failed,
+                QString("В файле %1 нет результатов тура %2").arg(fileName).arg(FTurnir.CurrentTour())};
+    for (const TResultLine& line : read.Accepted)
+        line.Pair->SetScore(line.Index);
+    FTurnir.Pairs().RefreshAll();
+    if (read.Refused.empty())
+        return {};
+    // A long list is cut: the message box has to fit the screen.
+    constexpr int shown = 20;
+    QString message = "Не приняты строки файла " + fileName + ":";
+    for (int i = 0; i < int(read.Refused.size()) && i < shown; ++i)
+        message +=
+            QString("\r\nстрока %1: %2").arg(read.Refused[i].Line).arg(RefusalText(read.Refused[i].Reason));
+    if (read.Refused.size() > shown)
+        message += QString("\r\nи ещё %1").arg(read.Refused.size() - shown);
+    return {TCommandKind::Done, message};
 }

@@ -8,6 +8,7 @@
 #include <random>
 
 class TPair;
+class TResultsFile;
 class TTurnir;
 
 // The test results of the "(Тест)" menu, by the position of their items.
@@ -73,11 +74,11 @@ public:
     // Results for the unfinished pairs shown: byes get the technical win, games the result
     // of the mode (a random one drawn from `random`).
     void TestScores(TTestMode mode, std::mt19937& random);
-    // "Из файла": the result indexes of the pair lines of the current round in the section
-    // "Турнирные пары" of an INI file. Failed when the file cannot be read or has no such
-    // section. A line whose result the current list does not hold leaves its pair as it was;
-    // the outcome's message counts such lines.
-    TCommandOutcome ScoresFromFile(const QString& fileName);
+    // "Из файла": the results of the current round's lines of the file's section "Турнирные
+    // пары". Failed when the file cannot be read. Lines that cannot be read, name a pair the
+    // round does not have or conflict are refused, the others applied; the outcome's message
+    // lists the refused lines, and `read` holds both.
+    TCommandOutcome ScoresFromFile(const QString& fileName, TResultsFile& read);
 
 private:
     TTurnir& FTurnir;

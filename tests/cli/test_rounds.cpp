@@ -192,9 +192,24 @@ TEST_F(RoundCommandsTest, ResultsFromAFileOfPairLines)
     ASSERT_TRUE(test.open(QIODevice::WriteOnly));
     test.write(lines.toUtf8().prepend("\xEF\xBB\xBF"));
     test.close();
-    Ok({"results", File, "--from", test.fileName()});
+    EXPECT_EQ(Ok({"results", File, "--from", test.fileName()}).Out.count("\t4-1\n"), 3) << "the lines taken";
     EXPECT_EQ(Ok({"pairs", File}).Out.count("\t4-1\t"), 3);
     EXPECT_EQ(Run({"results", File, "--from", Dir.filePath("none.ini")}).Status, 2);
+
+    // A line that cannot be read is refused; the others still apply and are saved.
+    ASSERT_TRUE(test.open(QIODevice::WriteOnly | QIODevice::Append));
+    test.write("99={1\t9\t1\t2\t0\tabc\t0\t0\t1}\r\n");
+    test.close();
+    const TCliRun refused = Run({"results", File, "--from", test.fileName()});
+    EXPECT_EQ(refused.Status, 2);
+    EXPECT_TRUE(refused.Err.contains("line 5 refused")) << refused.Err.toStdString();
+    EXPECT_EQ(refused.Out.count("\t4-1\n"), 3);
+    // Nothing of the round in the file: nothing to take is a failure too.
+    QFile other(Dir.filePath("other.ini"));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("[Турнирные пары]\r\n1={2\t1\t1\t2\t0\t1\t0\t0\t1}\r\n");
+    other.close();
+    EXPECT_EQ(Run({"results", File, "--from", other.fileName()}).Status, 2);
 }
 
 TEST_F(RoundCommandsTest, EveryCommandAnswersHelpAndRefusesWrongUsage)

@@ -3,8 +3,10 @@
 #include "reports/tablereports.h"
 #include "standings/standingsfixture.h"
 #include "tournament/idlerules.h"
+#include "tournament/resultsfile.h"
 #include "tournament/roundlifecycle.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -477,53 +479,111 @@ protected:
         TIniFile ini;
         for (int i = 0; i < lines.size(); ++i)
             ini.WriteString("Турнирные пары", QString::number(i), lines[i]);
-        const QString name = Dir.filePath("results.ini");
+        const QString name = Dir.filePath(QString("results%1.ini").arg(++FFiles));
         EXPECT_TRUE(WriteTextFile(name, ini.ToText()));
         return name;
     }
+    TCommandOutcome Scores(const QString& name) { return Rounds().ScoresFromFile(name, Read); }
     QTemporaryDir Dir;
+    TResultsFile Read;
+    int FFiles = 0;
     TPair *First = nullptr, *Second = nullptr;
 };
 
 TEST_F(ScoresFromFileTest, TakesTheResultsOfTheCurrentRoundsLines)
 {
     // Tour, number, players, status, result, points, table.
-    const QString name = File(
-        {"{1\t0\t1\t2\t0\t1\t0\t0\t1}", "{2\t1\t3\t4\t0\t0\t0\t0\t1}", "{1\t5\t9\t3\t0\t0\t0\t0\t1}", ""});
-    ASSERT_TRUE(Rounds().ScoresFromFile(name));
+    const QString name = File({"{1\t0\t1\t2\t0\t1\t0\t0\t1}", "{2\t1\t3\t4\t0\t0\t0\t0\t1}", ""});
+    ASSERT_TRUE(Scores(name));
     EXPECT_EQ(First->FScore, 1);
     EXPECT_EQ(First->Score1, 1);
-    EXPECT_EQ(Second->FScore, -1) << "a line of another round, a stranger's line";
+    EXPECT_EQ(Second->FScore, -1) << "a line of another round";
     EXPECT_EQ(Turnir().Pairs().RowText(0, 6), "Завершен");
+    EXPECT_TRUE(Read.Refused.empty());
 }
 
 TEST_F(ScoresFromFileTest, ALineWithThePlayersTheOtherWayRoundMirrorsItsResult)
 {
-    ASSERT_TRUE(Rounds().ScoresFromFile(File({"{1\t0\t4\t3\t0\t1\t0\t0\t1}"})));
+    ASSERT_TRUE(Scores(File({"{1\t0\t4\t3\t0\t1\t0\t0\t1}"})));
     EXPECT_EQ(Second->FScore, 5) << "4-1 for player 4 is 1-4 for player 3";
     EXPECT_EQ(Second->Score2, 1);
-    EXPECT_FALSE(Rounds().ScoresFromFile(Dir.filePath("missing.ini")));
+    EXPECT_FALSE(Scores(Dir.filePath("missing.ini")));
 }
 
-TEST_F(ScoresFromFileTest, ALineWhoseResultTheListLacksLeavesThePairAsItWasAndIsCounted)
+TEST_F(ScoresFromFileTest, ALineThatCannotBeReadIsRefusedWithItsNumberAndTheOthersApply)
+{
+    // Result fields that are no index of the seven-row list; each would have read as 0, the
+    // technical win, or cleared the pair.
+    for (const QString result : {"1e308", "NaN", "9223372036854775808", "", "abc", "3.5", "99", "-5"}) {
+        First->SetScore(2);
+        Second->SetScore(-1);
+        const QString name = File({"{1\t0\t1\t2\t0\t" + result + "\t0\t0\t1}", "{1\t1\t3\t4\t0\t6\t0\t0\t2}"});
+        const TCommandOutcome read = Scores(name);
+        ASSERT_TRUE(read) << result.toStdString();
+        EXPECT_EQ(First->FScore, 2) << result.toStdString();
+        EXPECT_EQ(Second->FScore, 6) << result.toStdString() << ": the valid line applies";
+        ASSERT_EQ(Read.Refused.size(), 1u) << result.toStdString();
+        EXPECT_EQ(Read.Refused[0].Line, 2) << result.toStdString();
+        EXPECT_TRUE(read.Message.startsWith("Не приняты строки файла " + name + ":\r\nстрока 2: ")) << read.Message.toStdString();
+    }
+}
+
+TEST_F(ScoresFromFileTest, ALineOfAPairTheRoundDoesNotHaveIsRefused)
 {
     First->SetScore(2);
-    Second->SetScore(1);
-    // Results 99 and -5 are no row of the seven-row list; "no result" (-1) is no result to take.
-    const QString name = File(
-        {"{1\t0\t1\t2\t0\t99\t0\t0\t1}", "{1\t1\t4\t3\t0\t-5\t0\t0\t2}", "{1\t1\t3\t4\t0\t-1\t0\t0\t2}"});
-    const TCommandOutcome read = Rounds().ScoresFromFile(name);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(First->FScore, 2);
-    EXPECT_EQ(Second->FScore, 1);
-    EXPECT_EQ(read.Message, "Не удалось загрузить данные из файла\r\n" + name + "\r\n2 строк пропущено");
+    struct TCase
+    {
+        const char* Line;
+        const char* Why;
+    };
+    for (const TCase& c : {TCase{"{1\t0\t1\t3\t0\t0\t0\t0\t1}", "player 3 is not player 1's opponent"},
+                           TCase{"{1\t0\t1\t\t0\t0\t0\t0\t1}", "player 1 has an opponent"},
+                           TCase{"{1\t0\t9\t3\t0\t0\t0\t0\t1}", "player 9 plays no game"},
+                           TCase{"{x\t0\t1\t2\t0\t0\t0\t0\t1}", "no round"},
+                           TCase{"{1\t0\t1\t2\t0}", "too short"},
+                           TCase{"{1\t0\tПетров\t2\t0\t0\t0\t0\t1}", "no player number"}}) {
+        ASSERT_TRUE(Scores(File({c.Line, "{1\t1\t3\t4\t0\t6\t0\t0\t2}"}))) << c.Why;
+        EXPECT_EQ(First->FScore, 2) << c.Why;
+        ASSERT_EQ(Read.Refused.size(), 1u) << c.Why;
+        EXPECT_EQ(Read.Refused[0].Line, 2) << c.Why;
+        EXPECT_EQ(Read.Accepted.size(), 1u) << c.Why;
+    }
 }
 
-TEST_F(ScoresFromFileTest, AFileWithoutPairLinesIsRefused)
+TEST_F(ScoresFromFileTest, ConflictingLinesForOnePairAreRefusedAndRepeatedOnesTaken)
 {
-    const QString name = Dir.filePath("values.ini");
-    ASSERT_TRUE(WriteTextFile(name, "[Values]\r\nТекущий тур=1\r\n"));
-    EXPECT_FALSE(Rounds().ScoresFromFile(name));
+    First->SetScore(2);
+    // Player 2's 4-1 is player 1's 1-4: the third line repeats the first seen from the other side.
+    ASSERT_TRUE(Scores(File({"{1\t0\t1\t2\t0\t5\t0\t0\t1}", "{1\t0\t1\t2\t0\t0\t0\t0\t1}",
+                             "{1\t1\t3\t4\t0\t1\t0\t0\t2}", "{1\t1\t4\t3\t0\t5\t0\t0\t2}"})));
+    EXPECT_EQ(First->FScore, 2);
+    EXPECT_EQ(Second->FScore, 1);
+    ASSERT_EQ(Read.Refused.size(), 2u);
+    EXPECT_EQ(Read.Refused[0].Line, 2);
+    EXPECT_EQ(Read.Refused[1].Line, 3);
+}
+
+TEST_F(ScoresFromFileTest, AFileFromWhichNothingAppliesIsRefused)
+{
+    const QString values = Dir.filePath("values.ini");
+    ASSERT_TRUE(WriteTextFile(values, "[Values]\r\nТекущий тур=1\r\n"));
+    // No section; lines of another round only; pairs of the file without a result.
+    for (const QString& name : {values, File({"{2\t0\t1\t2\t0\t1\t0\t0\t1}"}), File({"{1\t0\t1\t2\t0\t-1\t0\t0\t1}"})}) {
+        EXPECT_EQ(Scores(name).Kind, TCommandKind::Failed) << name.toStdString();
+        EXPECT_EQ(First->FScore, -1);
+    }
+}
+
+TEST_F(ScoresFromFileTest, AFileOverTheSizeLimitIsRefusedBeforeItIsRead)
+{
+    const QString name = File({"{1\t0\t1\t2\t0\t1\t0\t0\t1}"});
+    const qint64 limit = MaxReadSize;
+    MaxReadSize = QFileInfo(name).size() - 1;
+    const TCommandOutcome read = Scores(name);
+    const QString message = TooLargeMessage(name);
+    MaxReadSize = limit;
+    EXPECT_EQ(read.Kind, TCommandKind::Failed);
+    EXPECT_EQ(read.Message, message);
     EXPECT_EQ(First->FScore, -1);
 }
 
