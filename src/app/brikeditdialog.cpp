@@ -9,6 +9,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -74,9 +75,14 @@ TBrikEditFM::TBrikEditFM(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &TBrikEditFM::bbOKClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
+    lbProblem = new QLabel(this);
+    lbProblem->setStyleSheet("color: #b00000");
+    lbProblem->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addLayout(groups);
+    layout->addWidget(lbProblem);
     layout->addWidget(buttons);
 
     for (QLineEdit* edit : {ledFIO, ledRating})
@@ -113,6 +119,8 @@ void TBrikEditFM::ledChange()
     FEditor.League = rgLeague->checkedId();
     FEditor.Federation = cbFederation->currentText();
     bbOK->setEnabled(FEditor.Verify());
+    lbProblem->setText(FEditor.Problem());
+    lbProblem->setVisible(!lbProblem->text().isEmpty());
 }
 
 void TBrikEditFM::SetPlayer(TBrik* player)

@@ -7,6 +7,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TBrik;
@@ -27,6 +28,8 @@ public:
     QLineEdit* ledRating = nullptr;
     QCheckBox* cbNewPlayer = nullptr;
     QPushButton* bbOK = nullptr;
+    // Why what was typed cannot be kept; hidden while it can.
+    QLabel* lbProblem = nullptr;
 
 private:
     void ledChange();

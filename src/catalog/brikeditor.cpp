@@ -19,10 +19,19 @@ void TBrikEditor::SetPlayer(const TBrik& player)
 
 bool TBrikEditor::Verify()
 {
-    const bool valid = !FIO.isEmpty() && IsFloatText(RatingText);
+    const bool valid = !FIO.isEmpty() && IsFloatText(RatingText) && Problem().isEmpty();
     if (valid)
         FPending = {FIO, Level, TextToFloat(RatingText), Sex, League, Federation};
     return valid;
+}
+
+QString TBrikEditor::Problem() const
+{
+    if (!StorableText(FIO))
+        return "Фигурные скобки и табуляция в ФИО не сохраняются";
+    if (!StorableText(Federation))
+        return "Фигурные скобки и табуляция в названии федерации не сохраняются";
+    return QString();
 }
 
 void TBrikEditor::Apply(TBrik& player) const

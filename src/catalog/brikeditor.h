@@ -10,9 +10,11 @@ class TBrikEditor
 public:
     // Shows the player's values; the new-player mark is not taken from the player.
     void SetPlayer(const TBrik& player);
-    // Valid when there is a name and the rating is a number ("." or ","). A valid state
-    // becomes the pending values.
+    // Valid when there is a name, the rating is a number ("." or ",") and the name and the
+    // federation can be stored in a record line. A valid state becomes the pending values.
     bool Verify();
+    // Why the name or the federation typed cannot be kept; empty when they can.
+    QString Problem() const;
     // The pending values into the player; the new-player flag stays the player's own.
     void Apply(TBrik& player) const;
     // Checking "Это новый игрок" puts 1200 into the rating.

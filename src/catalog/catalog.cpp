@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QSet>
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -60,8 +61,40 @@ QStringList TCatalog::CatalogLines(QString text)
     return lines;
 }
 
+bool TCatalog::ReadEntry(const QString& line, TBrik& entry)
+{
+    QStringView body(line);
+    if (body.startsWith('{'))
+        body = body.mid(1);
+    if (body.endsWith('}'))
+        body.chop(1);
+    QList<QStringView> fields = body.split('\t');
+    // A line without braces may end with the TAB of its last field.
+    if (!line.endsWith('}') && fields.size() == 8 && fields.last().isEmpty())
+        fields.removeLast();
+    if (!body.contains('{') && !body.contains('}') && fields.size() <= 7) {
+        entry.ReadString(line);
+        return true;
+    }
+    // The last six fields are the values after the name; what comes before them is the name.
+    const qsizetype named = std::max<qsizetype>(1, fields.size() - 6);
+    QStringList name, rest;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        (i < named ? name : rest) << fields[i].toString();
+    QString values = rest.join('\t');
+    values.remove('{');
+    values.remove('}');
+    entry.ReadString("{\t" + values + "}");
+    entry.FIO = name.join(' ');
+    return false;
+}
+
 bool TCatalog::LoadCatalog(const QString& FileName)
 {
+    if (FileTooLarge(FileName)) {
+        FDialogs->ShowMessage(TooLargeMessage(FileName));
+        return false;
+    }
     QString text;
     if (!ReadTextFile(FileName, text)) {
         QFile file(FileName);
@@ -69,10 +102,12 @@ bool TCatalog::LoadCatalog(const QString& FileName)
         FDialogs->ShowMessage(file.errorString() + "\r\n" + FileName);
         return false;
     }
+    QStringList unread;
     FList.BeginUpdate();
     for (const QString& line : CatalogLines(text)) {
         auto entry = std::make_unique<TBrik>();
-        entry->ReadString(line);
+        if (!ReadEntry(line, *entry))
+            unread << QString::number(FList.Count() + 1);
         entry->CatalogNumber = FList.Count() + 1;
         FList.AddData(std::move(entry));
     }
@@ -86,6 +121,9 @@ bool TCatalog::LoadCatalog(const QString& FileName)
         entries[i]->Checked = known[i] != 0;
     FList.RefreshItems();
     FList.EndUpdate();
+    if (!unread.isEmpty())
+        FDialogs->ShowMessage("Строки каталога " + FileName + " не прочитаны как записи: " + unread.join(", ") +
+                              ".\r\nФигурные скобки и табуляция в ФИО не сохраняются: исправьте имена этих игроков.");
     return true;
 }
 
@@ -202,9 +240,12 @@ int TCatalog::lvCompare(const TBrik* a, const TBrik* b) const
 
 bool TCatalog::lvItemChecked(TBrik* entry, bool checked)
 {
-    const bool refused = !FAppHandle || FAppHandle->CheckCatalog(entry, checked ? 1 : 0) != 0;
+    const bool refused = !FAppHandle || (checked && !StorableText(entry->FIO)) ||
+                         FAppHandle->CheckCatalog(entry, checked ? 1 : 0) != 0;
     entry->Checked = refused ? !checked : checked;
-    if (refused)
+    if (refused && checked)
+        ShowRefusal(*entry);
+    else if (refused)
         ShowRefusal(checked);
     FList.RefreshItems();
     return !refused;
@@ -216,17 +257,26 @@ void TCatalog::ShowRefusal(bool checked) const
                                   : "Невозможно удалить игрока т.к. уже есть с ним игры");
 }
 
+void TCatalog::ShowRefusal(const TBrik& entry) const
+{
+    if (StorableText(entry.FIO))
+        ShowRefusal(true);
+    else
+        FDialogs->ShowMessage("Невозможно добавить игрока '" + entry.FIO +
+                              "': фигурные скобки и табуляция в ФИО не сохраняются");
+}
+
 std::vector<TBrik*> TCatalog::EnterEntries(const std::vector<TBrik*>& entries)
 {
     // An entry named twice is entered once, as checking it again would ask nothing.
     QSet<const TBrik*> named;
     std::vector<TBrik*> unchecked;
+    std::vector<TBrik*> refused;
     for (TBrik* entry : entries)
         if (!entry->Checked && !named.contains(entry)) {
             named.insert(entry);
-            unchecked.push_back(entry);
+            (StorableText(entry->FIO) ? unchecked : refused).push_back(entry);
         }
-    std::vector<TBrik*> refused;
     if (unchecked.empty())
         return refused;
     const std::vector<int> results =
@@ -260,8 +310,8 @@ void TCatalog::Checking(bool Select, TBrik* entry)
             SetChecked(row, false);
         return;
     }
-    for (size_t i = 0; i < EnterEntries(rows).size(); ++i)
-        ShowRefusal(true);
+    for (const TBrik* refused : EnterEntries(rows))
+        ShowRefusal(*refused);
 }
 
 TBrik* TCatalog::FoundBrik(const TBrik* brik) const

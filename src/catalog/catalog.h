@@ -31,8 +31,13 @@ public:
     const TListView& List() const { return FList; }
 
     // The lines of a catalog file as entries numbered by line position (blank lines too).
-    // False when the file cannot be read; the list then stays empty.
+    // False when the file cannot be read; the list then stays empty. Lines that cannot be
+    // read as they stand are loaded all the same and named in one message.
     bool LoadCatalog(const QString& FileName);
+    // Reads a catalog line into the entry. A line with a brace inside it or a TAB too many
+    // cannot be read as it stands: it is read without losing or shifting a field (the name
+    // keeps its braces, a TAB in it becomes a blank) and the result is false.
+    static bool ReadEntry(const QString& line, TBrik& entry);
     // Asks before replacing a non-empty list; false when the user keeps the old one (a file
     // that cannot be read still replaces it, by an empty list).
     bool CheckAndLoad(const QString& FileName);
@@ -64,6 +69,9 @@ public:
     std::vector<TBrik*> EnterEntries(const std::vector<TBrik*>& entries);
     // The message for a refused mark.
     void ShowRefusal(bool checked) const;
+    // The message for an entry the tournament did not take: its name cannot be stored, or it
+    // is there already.
+    void ShowRefusal(const TBrik& entry) const;
     // Clears the filter, then checks or unchecks every shown entry (entry = null) or one entry.
     void Checking(bool Select, TBrik* entry);
     // The shown entry with the same record line as brik.

@@ -87,7 +87,9 @@ bool TCatalogExport::TryCatalogExport(const QString& AFileName, const std::vecto
     TNewCatalog preview;
     for (const QString& line : TCatalog::CatalogLines(text)) {
         auto entry = std::make_unique<TBrik>();
-        entry->ReadString(line);
+        // A line that cannot be read as it stands keeps its fields in place: the catalog is
+        // written back.
+        TCatalog::ReadEntry(line, *entry);
         entry->NewRating = entry->Rating;
         preview.AddData(std::move(entry));
     }

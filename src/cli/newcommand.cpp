@@ -84,7 +84,7 @@ int New(const TCommandLine& line)
         return session.Fail(error);
     const std::vector<TBrik*> refused = turnir.Catalog().EnterEntries(entries);
     if (!refused.empty()) {
-        turnir.Catalog().ShowRefusal(true);
+        turnir.Catalog().ShowRefusal(*refused.front());
         return session.Fail("cannot enter " + refused.front()->FIO + "; nothing saved");
     }
 

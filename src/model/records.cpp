@@ -39,6 +39,13 @@ std::optional<int> TBaseClass::NumericID() const
     return std::nullopt;
 }
 
+bool StorableText(const QString& text)
+{
+    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c == '{' || c == '}' || c == '\t' || c == '\r' || c == '\n';
+    });
+}
+
 // ---- TBrik
 
 QString TBrik::GetID() const

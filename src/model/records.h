@@ -50,6 +50,10 @@ public:
     int ELO_Category() const;
 };
 
+// A text field of a record line cannot hold a brace, a TAB or a line break: they end fields
+// and lines, and the name would come back cut or with the fields after it shifted.
+bool StorableText(const QString& text);
+
 // Names of the level codes 0..6 as the player dialog shows them.
 QString LevelName(int level);
 

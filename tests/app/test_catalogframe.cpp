@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -45,6 +46,27 @@ TEST(BrikEditDialog, ValidatesAndTakesOverOnlyOnOk)
     EXPECT_EQ(player.FIO, "Иванов И.");
     EXPECT_DOUBLE_EQ(player.Rating, 1200);
     EXPECT_TRUE(player.NewPlayer); // only the catalog file sets it
+}
+
+TEST(BrikEditDialog, ANameThatCannotBeStoredIsRefusedWhereItIsTyped)
+{
+    TBrik player;
+    player.FIO = "Петров";
+    player.Rating = 1500;
+    TBrikEditFM dialog;
+    dialog.SetPlayer(&player);
+    EXPECT_TRUE(dialog.lbProblem->isHidden());
+    for (const QString name : {"}{Петров}{", "{{Сидоров}}", "Ив\tанов", "Петров}"}) {
+        dialog.ledFIO->setText(name);
+        EXPECT_FALSE(dialog.bbOK->isEnabled()) << name.toStdString();
+        EXPECT_FALSE(dialog.lbProblem->isHidden()) << name.toStdString();
+        EXPECT_EQ(dialog.lbProblem->text(), "Фигурные скобки и табуляция в ФИО не сохраняются") << name.toStdString();
+        dialog.bbOK->click();
+        EXPECT_EQ(player.FIO, "Петров") << name.toStdString();
+    }
+    dialog.ledFIO->setText("Петров П.");
+    EXPECT_TRUE(dialog.bbOK->isEnabled());
+    EXPECT_TRUE(dialog.lbProblem->isHidden());
 }
 
 TEST(BrikEditDialog, ShowsTheCodesAsChoicesAndTakesThemOver)

@@ -73,6 +73,56 @@ TEST_F(Catalog, LinesBecomeEntriesNumberedByPosition)
 }
 
 // Windows-1251 unless a byte-order mark names the encoding; any line break ends a line.
+TEST_F(Catalog, ALineThatCannotBeReadIsLoadedInPlaceAndReported)
+{
+    struct TCase
+    {
+        QString Line;
+        QString FIO;
+    };
+    // Each line's values after the name are the same: level 1, rating 1500, female, first
+    // league, LAT.
+    const std::vector<TCase> cases{{"{}{Петров}{\t1\t1500\t1\t1\tLAT\t0}", "}{Петров}{"},
+                                   {"{{Сидоров}}\t1\t1500\t1\t1\tLAT\t0}", "{Сидоров}}"},
+                                   {"{Ив\tанов\t1\t1500\t1\t1\tLAT\t0}", "Ив анов"},
+                                   {"Ко{зл}ов\t1\t1500\t1\t1\tLAT\t0", "Ко{зл}ов"}};
+    for (const TCase& c : cases) {
+        Cat.Clear();
+        Dialogs.Messages.clear();
+        Write("p.txt", "{Иванов\t0\t1400\t0\t0\tRUS\t0}\r\n" + c.Line + "\r\n{Орлов\t0\t1300\t0\t0\tRUS\t0}\r\n");
+        ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt"))) << c.Line.toStdString();
+        ASSERT_EQ(Cat.List().Count(), 3) << c.Line.toStdString();
+        const auto* entry = Cat.List().ItemAs<TBrik>(1);
+        EXPECT_EQ(entry->FIO, c.FIO);
+        EXPECT_EQ(entry->Level, 3) << c.Line.toStdString();
+        EXPECT_DOUBLE_EQ(entry->Rating, 1500) << c.Line.toStdString();
+        EXPECT_EQ(entry->Sex, 1) << c.Line.toStdString();
+        EXPECT_EQ(entry->League, 1) << c.Line.toStdString();
+        EXPECT_EQ(entry->Federation, "LAT") << c.Line.toStdString();
+        EXPECT_EQ(Cat.List().ItemAs<TBrik>(2)->FIO, "Орлов");
+        ASSERT_EQ(Dialogs.Messages.size(), 1u) << c.Line.toStdString();
+        EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Строки каталога " + Path("p.txt") +
+                                                        " не прочитаны как записи: 2.\r\n"))
+            << Dialogs.Messages[0].Text.toStdString();
+    }
+}
+
+TEST_F(Catalog, ANameThatCannotBeStoredIsNotEntered)
+{
+    Write("p.txt", "{Иванов\t0\t1400\t0\t0\tRUS\t0}\r\n{}{Петров}{\t0\t1500\t0\t0\tRUS\t0}\r\n");
+    ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt")));
+    Dialogs.Messages.clear();
+    TBrik* petrov = Cat.List().ItemAs<TBrik>(1);
+    EXPECT_FALSE(Cat.SetChecked(petrov, true));
+    EXPECT_FALSE(petrov->Checked);
+    ASSERT_EQ(Dialogs.Messages.size(), 1u);
+    EXPECT_EQ(Dialogs.Messages[0].Text,
+              "Невозможно добавить игрока '}{Петров}{': фигурные скобки и табуляция в ФИО не сохраняются");
+    const std::vector<TBrik*> refused = Cat.EnterEntries({Cat.List().ItemAs<TBrik>(0), petrov});
+    EXPECT_EQ(refused, std::vector<TBrik*>{petrov});
+    EXPECT_EQ(ParticipantNames(), QStringList{"Иванов"});
+}
+
 TEST_F(Catalog, EncodingsAndLineBreaks)
 {
     const auto text = [](const QString& lineBreak) {

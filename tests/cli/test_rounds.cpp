@@ -174,6 +174,23 @@ TEST_F(RoundCommandsTest, HtmlRewritesTheSiteAfterPairsAndAfterClosing)
     EXPECT_EQ(Run({"pair", File, "--html", "--nothing"}).Status, 1);
 }
 
+TEST_F(RoundCommandsTest, NewRefusesACatalogNameThatCannotBeStored)
+{
+    const QString catalog = Dir.filePath("braces.txt");
+    QFile file(catalog);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QString("{Иванов\t0\t1400\t0\t0\tRUS\t0}\r\n{}{Петров}{\t0\t1500\t0\t0\tRUS\t0}\r\n"
+                       "{Орлов\t0\t1300\t0\t0\tRUS\t0}\r\n{Сидоров\t0\t1200\t0\t0\tRUS\t0}\r\n")
+                   .toUtf8()
+                   .prepend("\xEF\xBB\xBF"));
+    file.close();
+    const TCliRun run = Run({"new", File, "--catalog", catalog});
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_TRUE(run.Err.contains("не прочитаны как записи: 2.")) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains("Невозможно добавить игрока '}{Петров}{'")) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(File));
+}
+
 TEST_F(RoundCommandsTest, ResultsFromAFileOfPairLines)
 {
     New();
