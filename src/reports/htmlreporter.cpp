@@ -6,6 +6,7 @@
 #include "reports/htmlpage.h"
 #include "reports/htmlstylesheet.h"
 #include "reports/htmltexts.h"
+#include "reports/sitefolder.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -44,8 +45,6 @@ TReporterHTML::TReporterHTML(TDialogService& dialogs, const QString& ADir, const
       PlayTours(std::move(APlayTours)), PairsDB(std::move(APairsDB)), PlayersLocalDir("players/"),
       PlayersDir(Dir + "players/"), FDialogs(dialogs)
 {
-    // A folder that cannot be made is reported when its first page is written.
-    QDir().mkpath(PlayersDir);
 }
 
 TReporterHTML::~TReporterHTML() = default;
@@ -53,21 +52,14 @@ TReporterHTML::~TReporterHTML() = default;
 bool TReporterHTML::TryReportHTML()
 {
     QString kind, text;
+    TSiteFolder folder(Dir);
     try {
-        CalcRatings();
-        FLookup = std::make_unique<THtmlLookup>(PairsDB, PlayTours);
-        WriteStyleSheet();
-        WriteIndex();
-        WriteMenu();
-        for (const TBrik* p : Players)
-            WritePlayerPage(*p);
-        for (int r = 1; r <= NTours; ++r) {
-            WriteRanking(r);
-            WritePairings(r);
-        }
-        WriteCrossTable();
-        WriteRanks();
-        WriteSwissCrossTable();
+        if (!folder.Begin())
+            throw THtmlError{"Ошибка создания папки", "Не удалось создать папку " + QDir::toNativeSeparators(Dir)};
+        FWorkDir = folder.WorkDir();
+        WritePages();
+        if (!folder.Commit())
+            throw THtmlError{"Ошибка записи файла", "Не удалось заменить папку " + QDir::toNativeSeparators(Dir)};
     } catch (const THtmlError& error) {
         kind = error.Kind;
         text = error.Text;
@@ -88,6 +80,25 @@ bool TReporterHTML::TryReportHTML()
                      "Генерация HTML завершена", TButtons::YesNo) == TAnswer::Yes)
         OpenWritten(FDialogs, Dir);
     return true;
+}
+
+void TReporterHTML::WritePages()
+{
+    MakeFolder("players/");
+    CalcRatings();
+    FLookup = std::make_unique<THtmlLookup>(PairsDB, PlayTours);
+    WriteStyleSheet();
+    WriteIndex();
+    WriteMenu();
+    for (const TBrik* p : Players)
+        WritePlayerPage(*p);
+    for (int r = 1; r <= NTours; ++r) {
+        WriteRanking(r);
+        WritePairings(r);
+    }
+    WriteCrossTable();
+    WriteRanks();
+    WriteSwissCrossTable();
 }
 
 void TReporterHTML::CalcRatings()
@@ -111,22 +122,21 @@ int TReporterHTML::LatestRanking() const
 
 void TReporterHTML::MakeFolder(const QString& folder) const
 {
-    if (!QDir().mkpath(Dir + folder))
+    if (!QDir().mkpath(FWorkDir + folder))
         throw THtmlError{"Ошибка создания папки",
                          "Не удалось создать папку " + QDir::toNativeSeparators(Dir + folder)};
     // Pages of a site written before and cut off left their temporaries behind.
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
-    for (const QFileInfo& leftover : QDir(Dir + folder).entryInfoList({"*.tmp~"}, QDir::Files | QDir::Hidden))
+    for (const QFileInfo& leftover : QDir(FWorkDir + folder).entryInfoList({"*.tmp~"}, QDir::Files | QDir::Hidden))
         if (leftover.lastModified().toUTC() < old)
             QFile::remove(leftover.absoluteFilePath());
 }
 
 void TReporterHTML::SaveBytes(const QByteArray& bytes, const QString& relativePath) const
 {
-    const QString fileName = Dir + relativePath;
-    if (!WritePageFile(fileName, bytes))
+    if (!WritePageFile(FWorkDir + relativePath, bytes))
         throw THtmlError{"Ошибка записи файла",
-                         "Не удалось записать файл " + QDir::toNativeSeparators(fileName)};
+                         "Не удалось записать файл " + QDir::toNativeSeparators(Dir + relativePath)};
 }
 
 void TReporterHTML::Save(const THtmlPage& page, const QString& relativePath) const

@@ -20,14 +20,15 @@ class THtmlPage;
 class TReporterHTML
 {
 public:
-    // Stores the snapshot (the lists are borrowed) and makes the participants' folder with
-    // every folder above it. ADir ends with a separator.
+    // Stores the snapshot (the lists are borrowed). ADir ends with a separator.
     TReporterHTML(TDialogService& dialogs, const QString& ADir, const QString& ATitle, const QDate& ADate,
                   int CntPlayers, int Tours, int ATournirMode, std::vector<TBrik*> APlayers,
                   std::vector<TPair*> APairsDB, std::vector<TPlayer*> APlayTours);
     ~TReporterHTML();
 
-    // Writes every page and tells the user how it went; the success question may open the folder.
+    // Writes every page into a temporary folder that replaces Dir at the end, so that a failed
+    // run leaves the old site whole, and tells the user how it went; the success question may
+    // open the folder.
     bool TryReportHTML();
 
     QString Dir;
@@ -53,6 +54,8 @@ public:
     bool Quiet = false;
 
 private:
+    // Every page, into FWorkDir.
+    void WritePages();
     void CalcRatings();
     // The last planned round with standings records; round 1 before any round is closed.
     int LatestRanking() const;
@@ -91,5 +94,7 @@ private:
     void SaveBytes(const QByteArray& bytes, const QString& relativePath) const;
 
     TDialogService& FDialogs;
+    // Where the pages of this run are written until they replace Dir.
+    QString FWorkDir;
     std::unique_ptr<THtmlLookup> FLookup;
 };

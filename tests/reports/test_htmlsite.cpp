@@ -163,14 +163,15 @@ TEST_F(HtmlSite, AHundredRoundsWriteEveryRound)
                     .contains("<td><a href=\"rnd100/ranking.html\" target=\"frmSwiss\">100</a></td>"));
 }
 
-TEST_F(HtmlSite, AnEmptyParticipantsListFailsAfterTheFoldersAreMade)
+TEST_F(HtmlSite, AnEmptyParticipantsListFailsAndMakesNoFolder)
 {
     Turnir.Setup.Name = "Кубок";
     Turnir.Setup.Date = QDateTime(QDate(2026, 3, 7), QTime(10, 0));
     const THtmlSiteResult result = Report();
     EXPECT_FALSE(result.Ok);
-    EXPECT_TRUE(QFileInfo(SiteDir() + "players").isDir());
-    EXPECT_FALSE(QFileInfo::exists(SiteDir() + "swiss.css"));
+    EXPECT_FALSE(QFileInfo::exists(SiteDir()));
+    EXPECT_EQ(QDir(Root() + "/report").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList());
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
     EXPECT_EQ(Dialogs.Messages[0].Text,
               "Ошибка генерации HTML в папку \r\n" + QDir::toNativeSeparators(SiteDir()) +
@@ -179,20 +180,41 @@ TEST_F(HtmlSite, AnEmptyParticipantsListFailsAfterTheFoldersAreMade)
     EXPECT_TRUE(Dialogs.Questions.empty());
 }
 
-TEST_F(HtmlSite, AFailedWriteStopsAndKeepsThePagesWrittenBefore)
+TEST_F(HtmlSite, AFailedWriteLeavesTheOldSiteWhole)
 {
     MakeSmallTournament();
-    // A file where the folder "special" belongs.
-    ASSERT_TRUE(QDir().mkpath(SiteDir()));
-    ASSERT_TRUE(WriteFileAtomically(SiteDir() + "special", "in the way"));
+    Dialogs.Answers = {TAnswer::No};
+    ASSERT_TRUE(Report().Ok);
+    Dialogs.Messages.clear();
+    const auto bytes = [&](const QString& page) {
+        QFile file(SiteDir() + page);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray menu = bytes("menu.html"), crosstable = bytes("special/crosstable.html");
+    // The next run has a new participant and meets a folder where its last pages belong.
+    Build.AddPlayer("Новиков Пётр", 1450);
+    Turnir.Setup.Name = "Кубок";
+    ASSERT_TRUE(QFile::remove(SiteDir() + "special/crosstable-swiss.html"));
+    ASSERT_TRUE(QDir().mkpath(SiteDir() + "special/crosstable-swiss.html"));
     EXPECT_FALSE(Report().Ok);
-    EXPECT_TRUE(QFileInfo::exists(SiteDir() + "rnd02/pairings.html"));
+    EXPECT_EQ(bytes("menu.html"), menu);
+    EXPECT_EQ(bytes("special/crosstable.html"), crosstable);
+    EXPECT_FALSE(QFileInfo::exists(SiteDir() + "players/p4.html"));
+    EXPECT_EQ(QDir(Root() + "/report").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"20260307(Кубок)"})
+        << "no temporary folder stays";
     ASSERT_EQ(Dialogs.Messages.size(), 1u);
-    EXPECT_EQ(Dialogs.Messages[0].Text, "Ошибка генерации HTML в папку \r\n" +
-                                            QDir::toNativeSeparators(SiteDir()) +
-                                            ":\r\nОшибка создания папки \r\nНе удалось создать папку " +
-                                            QDir::toNativeSeparators(SiteDir() + "special/") + ".");
-    EXPECT_TRUE(Dialogs.Questions.empty());
+    EXPECT_TRUE(Dialogs.Messages[0].Text.startsWith("Ошибка генерации HTML в папку \r\n" +
+                                                    QDir::toNativeSeparators(SiteDir()) +
+                                                    ":\r\nОшибка записи файла \r\nНе удалось записать файл " +
+                                                    QDir::toNativeSeparators(SiteDir() + "special/")))
+        << Dialogs.Messages[0].Text.toStdString();
+    // Once the way is clear the whole new site replaces the old one.
+    ASSERT_TRUE(QDir(SiteDir() + "special/crosstable-swiss.html").removeRecursively());
+    Dialogs.Answers = {TAnswer::No};
+    ASSERT_TRUE(Report().Ok);
+    EXPECT_TRUE(QFileInfo::exists(SiteDir() + "players/p4.html"));
+    EXPECT_NE(bytes("special/crosstable.html"), crosstable);
 }
 
 TEST_F(HtmlSite, DataTextIsEscaped)
