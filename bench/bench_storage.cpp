@@ -241,8 +241,10 @@ void BM_LoadPaddedFile(benchmark::State& state)
         const double before = ResidentMemory();
         ResetPeakMemory();
         auto loaded = std::make_unique<TTurnir>();
-        if (loaded->Load(file) != TLoadResult::Loaded)
+        if (loaded->Load(file) != TLoadResult::Loaded) {
             state.SkipWithError("the padded tournament did not load whole");
+            break;
+        }
         ratio = std::max(ratio, (PeakMemory() - before) / double(QFileInfo(file).size()));
         state.PauseTiming();
         loaded.reset();
