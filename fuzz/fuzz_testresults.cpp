@@ -5,10 +5,10 @@
 #include "fuzzsupport.h"
 #include "model/inifile.h"
 #include "model/textfile.h"
-#include "tournament/turnir.h"
 #include "tournament/demotournament.h"
 #include "tournament/resultsfile.h"
 #include "tournament/roundlifecycle.h"
+#include "tournament/turnir.h"
 
 #include <QSet>
 

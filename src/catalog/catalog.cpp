@@ -122,8 +122,9 @@ bool TCatalog::LoadCatalog(const QString& FileName)
     FList.RefreshItems();
     FList.EndUpdate();
     if (!unread.isEmpty())
-        FDialogs->ShowMessage("Строки каталога " + FileName + " не прочитаны как записи: " + unread.join(", ") +
-                              ".\r\nФигурные скобки и табуляция в ФИО не сохраняются: исправьте имена этих игроков.");
+        FDialogs->ShowMessage(
+            "Строки каталога " + FileName + " не прочитаны как записи: " + unread.join(", ") +
+            ".\r\nФигурные скобки и табуляция в ФИО не сохраняются: исправьте имена этих игроков.");
     return true;
 }
 

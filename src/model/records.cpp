@@ -41,9 +41,8 @@ std::optional<int> TBaseClass::NumericID() const
 
 bool StorableText(const QString& text)
 {
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c == '{' || c == '}' || c == '\t' || c == '\r' || c == '\n';
-    });
+    return std::none_of(text.cbegin(), text.cend(),
+                        [](QChar c) { return c == '{' || c == '}' || c == '\t' || c == '\r' || c == '\n'; });
 }
 
 // ---- TBrik

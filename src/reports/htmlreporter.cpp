@@ -55,11 +55,13 @@ bool TReporterHTML::TryReportHTML()
     TSiteFolder folder(Dir);
     try {
         if (!folder.Begin())
-            throw THtmlError{"Ошибка создания папки", "Не удалось создать папку " + QDir::toNativeSeparators(Dir)};
+            throw THtmlError{"Ошибка создания папки",
+                             "Не удалось создать папку " + QDir::toNativeSeparators(Dir)};
         FWorkDir = folder.WorkDir();
         WritePages();
         if (!folder.Commit())
-            throw THtmlError{"Ошибка записи файла", "Не удалось заменить папку " + QDir::toNativeSeparators(Dir)};
+            throw THtmlError{"Ошибка записи файла",
+                             "Не удалось заменить папку " + QDir::toNativeSeparators(Dir)};
     } catch (const THtmlError& error) {
         kind = error.Kind;
         text = error.Text;
@@ -127,7 +129,8 @@ void TReporterHTML::MakeFolder(const QString& folder) const
                          "Не удалось создать папку " + QDir::toNativeSeparators(Dir + folder)};
     // Pages of a site written before and cut off left their temporaries behind.
     const QDateTime old = QDateTime::currentDateTimeUtc().addSecs(-SaveLeftoverAge);
-    for (const QFileInfo& leftover : QDir(FWorkDir + folder).entryInfoList({"*.tmp~"}, QDir::Files | QDir::Hidden))
+    for (const QFileInfo& leftover :
+         QDir(FWorkDir + folder).entryInfoList({"*.tmp~"}, QDir::Files | QDir::Hidden))
         if (leftover.lastModified().toUTC() < old)
             QFile::remove(leftover.absoluteFilePath());
 }

@@ -77,8 +77,9 @@ TOpenOutcome TTournamentDocument::Open(const QString& fileName, const TOpenChoic
             FRecovery.Opened(fileName, readOnly);
     }
     if (result == TLoadResult::NotLoaded)
-        return {TOpenKind::Unreadable,
-                FileTooLarge(read) ? TooLargeMessage(read) : "Не удалось загрузить данные из файла\r\n" + read};
+        return {TOpenKind::Unreadable, FileTooLarge(read)
+                                           ? TooLargeMessage(read)
+                                           : "Не удалось загрузить данные из файла\r\n" + read};
 
     if (!held)
         FLock = std::move(lock);

@@ -60,7 +60,8 @@ TEST(BrikEditDialog, ANameThatCannotBeStoredIsRefusedWhereItIsTyped)
         dialog.ledFIO->setText(name);
         EXPECT_FALSE(dialog.bbOK->isEnabled()) << name.toStdString();
         EXPECT_FALSE(dialog.lbProblem->isHidden()) << name.toStdString();
-        EXPECT_EQ(dialog.lbProblem->text(), "Фигурные скобки и табуляция в ФИО не сохраняются") << name.toStdString();
+        EXPECT_EQ(dialog.lbProblem->text(), "Фигурные скобки и табуляция в ФИО не сохраняются")
+            << name.toStdString();
         dialog.bbOK->click();
         EXPECT_EQ(player.FIO, "Петров") << name.toStdString();
     }

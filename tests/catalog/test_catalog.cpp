@@ -89,7 +89,8 @@ TEST_F(Catalog, ALineThatCannotBeReadIsLoadedInPlaceAndReported)
     for (const TCase& c : cases) {
         Cat.Clear();
         Dialogs.Messages.clear();
-        Write("p.txt", "{Иванов\t0\t1400\t0\t0\tRUS\t0}\r\n" + c.Line + "\r\n{Орлов\t0\t1300\t0\t0\tRUS\t0}\r\n");
+        Write("p.txt",
+              "{Иванов\t0\t1400\t0\t0\tRUS\t0}\r\n" + c.Line + "\r\n{Орлов\t0\t1300\t0\t0\tRUS\t0}\r\n");
         ASSERT_TRUE(Cat.LoadCatalog(Path("p.txt"))) << c.Line.toStdString();
         ASSERT_EQ(Cat.List().Count(), 3) << c.Line.toStdString();
         const auto* entry = Cat.List().ItemAs<TBrik>(1);

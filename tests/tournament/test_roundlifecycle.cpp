@@ -517,14 +517,16 @@ TEST_F(ScoresFromFileTest, ALineThatCannotBeReadIsRefusedWithItsNumberAndTheOthe
     for (const QString result : {"1e308", "NaN", "9223372036854775808", "", "abc", "3.5", "99", "-5"}) {
         First->SetScore(2);
         Second->SetScore(-1);
-        const QString name = File({"{1\t0\t1\t2\t0\t" + result + "\t0\t0\t1}", "{1\t1\t3\t4\t0\t6\t0\t0\t2}"});
+        const QString name =
+            File({"{1\t0\t1\t2\t0\t" + result + "\t0\t0\t1}", "{1\t1\t3\t4\t0\t6\t0\t0\t2}"});
         const TCommandOutcome read = Scores(name);
         ASSERT_TRUE(read) << result.toStdString();
         EXPECT_EQ(First->FScore, 2) << result.toStdString();
         EXPECT_EQ(Second->FScore, 6) << result.toStdString() << ": the valid line applies";
         ASSERT_EQ(Read.Refused.size(), 1u) << result.toStdString();
         EXPECT_EQ(Read.Refused[0].Line, 2) << result.toStdString();
-        EXPECT_TRUE(read.Message.startsWith("Не приняты строки файла " + name + ":\r\nстрока 2: ")) << read.Message.toStdString();
+        EXPECT_TRUE(read.Message.startsWith("Не приняты строки файла " + name + ":\r\nстрока 2: "))
+            << read.Message.toStdString();
     }
 }
 
@@ -536,12 +538,12 @@ TEST_F(ScoresFromFileTest, ALineOfAPairTheRoundDoesNotHaveIsRefused)
         const char* Line;
         const char* Why;
     };
-    for (const TCase& c : {TCase{"{1\t0\t1\t3\t0\t0\t0\t0\t1}", "player 3 is not player 1's opponent"},
-                           TCase{"{1\t0\t1\t\t0\t0\t0\t0\t1}", "player 1 has an opponent"},
-                           TCase{"{1\t0\t9\t3\t0\t0\t0\t0\t1}", "player 9 plays no game"},
-                           TCase{"{x\t0\t1\t2\t0\t0\t0\t0\t1}", "no round"},
-                           TCase{"{1\t0\t1\t2\t0}", "too short"},
-                           TCase{"{1\t0\tПетров\t2\t0\t0\t0\t0\t1}", "no player number"}}) {
+    for (const TCase& c :
+         {TCase{"{1\t0\t1\t3\t0\t0\t0\t0\t1}", "player 3 is not player 1's opponent"},
+          TCase{"{1\t0\t1\t\t0\t0\t0\t0\t1}", "player 1 has an opponent"},
+          TCase{"{1\t0\t9\t3\t0\t0\t0\t0\t1}", "player 9 plays no game"},
+          TCase{"{x\t0\t1\t2\t0\t0\t0\t0\t1}", "no round"}, TCase{"{1\t0\t1\t2\t0}", "too short"},
+          TCase{"{1\t0\tПетров\t2\t0\t0\t0\t0\t1}", "no player number"}}) {
         ASSERT_TRUE(Scores(File({c.Line, "{1\t1\t3\t4\t0\t6\t0\t0\t2}"}))) << c.Why;
         EXPECT_EQ(First->FScore, 2) << c.Why;
         ASSERT_EQ(Read.Refused.size(), 1u) << c.Why;
@@ -568,7 +570,8 @@ TEST_F(ScoresFromFileTest, AFileFromWhichNothingAppliesIsRefused)
     const QString values = Dir.filePath("values.ini");
     ASSERT_TRUE(WriteTextFile(values, "[Values]\r\nТекущий тур=1\r\n"));
     // No section; lines of another round only; pairs of the file without a result.
-    for (const QString& name : {values, File({"{2\t0\t1\t2\t0\t1\t0\t0\t1}"}), File({"{1\t0\t1\t2\t0\t-1\t0\t0\t1}"})}) {
+    for (const QString& name :
+         {values, File({"{2\t0\t1\t2\t0\t1\t0\t0\t1}"}), File({"{1\t0\t1\t2\t0\t-1\t0\t0\t1}"})}) {
         EXPECT_EQ(Scores(name).Kind, TCommandKind::Failed) << name.toStdString();
         EXPECT_EQ(First->FScore, -1);
     }
