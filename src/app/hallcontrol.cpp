@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QNetworkInterface>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -127,8 +128,25 @@ bool THallControl::SetServer(bool on)
         FServerAction->setChecked(false);
         return true;
     }
+    // The director chooses where the phones reach the server: all addresses of the computer,
+    // the one of the venue's network, or this computer only.
+    QList<QHostAddress> addresses{QHostAddress(QHostAddress::Any)};
+    QStringList items{"Все адреса компьютера"};
+    for (const QHostAddress& address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback()) {
+            addresses.append(address);
+            items.append(address.toString());
+        }
+    addresses.append(QHostAddress(QHostAddress::LocalHost));
+    items.append("127.0.0.1 — только этот компьютер");
+    const int chosen =
+        FDialogs.Choose("Адрес, на котором сервер ждёт телефоны и экраны зала:", "Сервер в зале", items);
+    if (chosen < 0) {
+        FServerAction->setChecked(false);
+        return false;
+    }
     FServer = std::make_unique<THallServer>(FTurnir, Book());
-    const quint16 port = FServer->Start(QHostAddress::Any, 8080, 100);
+    const quint16 port = FServer->Start(addresses[chosen], 8080, 100);
     if (port == 0) {
         FServer.reset();
         FServerAction->setChecked(false);
@@ -136,7 +154,7 @@ bool THallControl::SetServer(bool on)
         return false;
     }
     FServerAction->setChecked(true);
-    ShowAddress(HallUrls(QHostAddress::Any, port).value(0));
+    ShowAddress(HallUrls(addresses[chosen], port).value(0));
     return true;
 }
 

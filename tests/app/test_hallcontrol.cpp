@@ -36,6 +36,7 @@ protected:
         Form.OnIdle();
         Files.SaveNames = {Dir.filePath("cup.sav")};
         Form.miSaveClick();
+        Dialogs.Chosen = 0; // the server on all addresses of the computer
     }
 
     THallControl& Hall() { return *Form.findChild<THallControl*>(); }
@@ -85,6 +86,20 @@ TEST_F(HallControlTest, TheServerShowsItsAddressAndQrCodeAndStopsWhenSwitchedOff
     Hall().ServerAction()->trigger();
     EXPECT_EQ(Hall().Server(), nullptr);
     EXPECT_FALSE(Hall().AddressWindow()->isVisible());
+
+    // The address is the director's choice: this computer only, or none when the choice is cancelled.
+    ASSERT_EQ(Dialogs.Offered.size(), 1);
+    EXPECT_EQ(Dialogs.Offered[0].first(), "Все адреса компьютера");
+    EXPECT_EQ(Dialogs.Offered[0].last(), "127.0.0.1 — только этот компьютер");
+    Dialogs.Chosen = int(Dialogs.Offered[0].size()) - 1;
+    Hall().ServerAction()->trigger();
+    ASSERT_NE(Hall().Server(), nullptr);
+    EXPECT_EQ(labels[0]->text(), QString("http://127.0.0.1:%1/").arg(Port()));
+    Hall().ServerAction()->trigger();
+    Dialogs.Chosen = -1;
+    Hall().ServerAction()->trigger();
+    EXPECT_EQ(Hall().Server(), nullptr);
+    EXPECT_FALSE(Hall().ServerAction()->isChecked());
 }
 
 TEST_F(HallControlTest, EnterAcceptsAResultFromATableThroughTheDocument)
