@@ -18,8 +18,9 @@ const QString ValuesSection = QStringLiteral("Values");
 const QString ChecksumName = QStringLiteral("Контрольная сумма");
 
 // CRC-32: unlike a hash cut short, it notices for certain any change of up to four bytes in a row.
-// A byte at a time through a table: every change of the tournament sums its whole text.
-quint32 Crc32(const QByteArray& bytes)
+// A byte at a time through a table, and on from where the bytes before left it: every change of
+// the tournament sums its whole text.
+quint32 Crc32(quint32 crc, const QByteArray& bytes)
 {
     static const std::array<quint32, 256> table = [] {
         std::array<quint32, 256> t{};
@@ -31,7 +32,7 @@ quint32 Crc32(const QByteArray& bytes)
         }
         return t;
     }();
-    quint32 crc = 0xFFFFFFFFu;
+    crc = ~crc;
     for (const char c : bytes)
         crc = (crc >> 8) ^ table[(crc ^ quint8(c)) & 0xFFu];
     return ~crc;
@@ -55,8 +56,9 @@ std::pair<qsizetype, qsizetype> KeyLine(const QString& text)
 // The checksum of every line of the text but the integrity key's.
 QString Checksum(const QString& text, std::pair<qsizetype, qsizetype> keyLine)
 {
-    const QString rest = QString(text).remove(keyLine.first, keyLine.second - keyLine.first);
-    return QString::number(Crc32(rest.toUtf8()), 16).rightJustified(8, '0');
+    const QStringView all(text);
+    const quint32 before = Crc32(0, all.left(keyLine.first).toUtf8());
+    return QString::number(Crc32(before, all.mid(keyLine.second).toUtf8()), 16).rightJustified(8, '0');
 }
 
 // The checksum the key's line names; empty when it names none (a file of an older version).
@@ -140,23 +142,56 @@ std::vector<int> NumberFields(const QString& kind)
 // A field meant for a number that holds other text, or a number no record has ("nan", "inf"):
 // the record would read 0 there without a word, and a game would turn into a bye. An empty
 // field is a 0 written so (a bye's second player). The first such record, and how many.
+// "-12", "3.5": nearly every field, told without parsing it; anything else is parsed.
+bool PlainNumber(QStringView field)
+{
+    qsizetype i = field.startsWith('-') ? 1 : 0;
+    const qsizetype digits = i;
+    while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+        ++i;
+    if (i == digits || i - digits > 9)
+        return false;
+    if (i < field.size() && (field[i] == '.' || field[i] == ',')) {
+        const qsizetype point = ++i;
+        while (i < field.size() && field[i] >= '0' && field[i] <= '9')
+            ++i;
+        if (i == point)
+            return false;
+    }
+    return i == field.size();
+}
+
 QString BadNumbers(const TListView& list, const std::vector<TIniEntry>& entries)
 {
     const std::vector<int> numbers = NumberFields(list.ListType);
+    if (numbers.empty())
+        return QString();
     QString first;
     int count = 0;
     for (const TIniEntry& entry : entries) {
-        QString line = entry.Value;
-        line.remove('{');
-        const QStringList fields = line.replace('}', '\t').split('\t');
+        // The fields as views: a record line is split by TABs and braces, the braces themselves
+        // left out, without a copy of the line.
+        std::vector<QStringView> fields;
+        const QStringView line(entry.Value);
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= line.size(); ++i) {
+            if (i < line.size() && line[i] == '{') {
+                start = i + 1;
+            } else if (i == line.size() || line[i] == '\t' || line[i] == '}') {
+                fields.push_back(line.mid(start, i - start));
+                start = i + 1;
+            }
+        }
         for (const int index : numbers) {
-            const QString field = index < fields.size() ? fields[index].trimmed() : QString();
-            if (field.isEmpty() || IsFloatText(field))
+            const QStringView field =
+                size_t(index) < fields.size() ? fields[size_t(index)].trimmed() : QStringView();
+            if (field.isEmpty() || PlainNumber(field) || IsFloatText(field.toString()))
                 continue;
             if (count++ == 0)
-                first = DamageAtLine(
-                    entry.Line,
-                    QString("\"%1\": в поле %2 не число: %3").arg(list.SaveName).arg(index + 1).arg(field));
+                first = DamageAtLine(entry.Line, QString("\"%1\": в поле %2 не число: %3")
+                                                     .arg(list.SaveName)
+                                                     .arg(index + 1)
+                                                     .arg(field.toString()));
             break;
         }
     }
