@@ -38,7 +38,9 @@ QString FixedText(double value, int width, int decimals)
 
 QString WholeText(double value)
 {
-    return QString::number(static_cast<long long>(std::trunc(value)));
+    // Printed as a double: a damaged file gone on with may hold numbers no whole type takes.
+    // Adding 0 turns a negative zero into zero.
+    return QString::number(std::trunc(value) + 0.0, 'f', 0);
 }
 
 QString LocaleOneDecimal(double value)

@@ -85,6 +85,10 @@ TEST(HtmlTexts, FixedAndWholeNumbersIgnoreTheLocale)
     EXPECT_EQ(FixedText(6.5, 0, 1), "6.5");
     EXPECT_EQ(WholeText(1612.9), "1612");
     EXPECT_EQ(WholeText(-3.7), "-3");
+    EXPECT_EQ(WholeText(-0.4), "0");
+    // What a damaged file gone on with may hold: no whole type takes it (the sanitizer tells).
+    EXPECT_EQ(WholeText(1e20), "100000000000000000000");
+    EXPECT_EQ(PointsText(1e308).size(), 309);
 }
 
 TEST(HtmlTexts, EscapingOfDataText)
