@@ -1,5 +1,6 @@
 // The hall's load bar: wrk holds 500 connections polling "Пары тура" of a 500-player round
-// on 127.0.0.1 for 30 s, as 500 phones would, while the window goes on: a result is typed
+// on 127.0.0.1 for 30 s, as 500 phones would, and 4 more that fetch the screen mode's page as
+// the venue's screens turn it, while the window goes on: a result is typed
 // every half second and the pages change with it. The time reported is the
 // 99th percentile of the answers; the counters say how many requests failed and how late the
 // window's own work ran at worst.
@@ -33,6 +34,17 @@ request = function()
 end
 response = function(status, headers, body)
   if headers["ETag"] then etag = headers["ETag"] end
+end
+)";
+
+// A screen fetches its next page whenever it turns, every 10 s, and never has it already. The
+// server closes a connection idle for 10 s; a browser then opens a new one, as this asks for.
+const char* ScreenScript = R"(delay = function()
+  return 10000
+end
+request = function()
+  wrk.headers["Connection"] = "close"
+  return wrk.format("GET", "/screen?every=10")
 end
 )";
 
@@ -82,16 +94,20 @@ void BM_HallUnderLoad(benchmark::State& state)
     THallServer server(turnir, nullptr);
     const quint16 port = server.Start(QHostAddress::LocalHost, 0);
     QTemporaryDir dir;
-    QFile script(dir.filePath("poll.lua"));
-    if (port == 0 || !script.open(QIODevice::WriteOnly) || script.write(PollScript) < 0) {
-        state.SkipWithError("the server or the script could not be set up");
+    QFile script(dir.filePath("poll.lua")), screens(dir.filePath("screen.lua"));
+    if (port == 0 || !script.open(QIODevice::WriteOnly) || script.write(PollScript) < 0 ||
+        !screens.open(QIODevice::WriteOnly) || screens.write(ScreenScript) < 0) {
+        state.SkipWithError("the server or the scripts could not be set up");
         return;
     }
     script.close();
+    screens.close();
     for (auto _ : state) {
-        QProcess wrk;
+        QProcess wrk, screenWrk;
         wrk.start("wrk", {"-t2", "-c500", "-d30s", "--timeout", "5s", "--latency", "-s", script.fileName(),
                           QString("http://127.0.0.1:%1/pairs").arg(port)});
+        screenWrk.start("wrk", {"-t1", "-c4", "-d30s", "--timeout", "5s", "-s", screens.fileName(),
+                                QString("http://127.0.0.1:%1/screen").arg(port)});
         // The window's work: a typed result every half second, and how late it comes.
         qint64 late = 0;
         QElapsedTimer clock;
@@ -116,7 +132,9 @@ void BM_HallUnderLoad(benchmark::State& state)
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         loop.exec();
         typing.stop();
+        screenWrk.waitForFinished(10000);
         const QString report = QString::fromUtf8(wrk.readAllStandardOutput());
+        const QString screenReport = QString::fromUtf8(screenWrk.readAllStandardOutput());
         const double p99 = Milliseconds(report, "99%");
         if (p99 < 0) {
             state.SkipWithError(
@@ -125,6 +143,9 @@ void BM_HallUnderLoad(benchmark::State& state)
         }
         state.SetIterationTime(p99 / 1000);
         state.counters["failed"] = Failures(report);
+        state.counters["screen_failed"] = Failures(screenReport);
+        const QRegularExpressionMatch shown = QRegularExpression("(\\d+) requests in").match(screenReport);
+        state.counters["screen_pages"] = shown.captured(1).toDouble();
         state.counters["window_late_ms"] = double(late);
         const QRegularExpressionMatch requests = QRegularExpression("(\\d+) requests in").match(report);
         state.counters["requests"] = requests.captured(1).toDouble();
