@@ -1,5 +1,7 @@
 #include "inifile.h"
 
+#include "inilines.h"
+
 namespace {
 
 QString Fold(const QString& name)
@@ -37,42 +39,32 @@ bool TIniFile::Parse(const QString& text)
     FLastSection = -1;
     bool clean = true;
     int current = -1;
-    quint32 number = 0;
     // Every entry has its "=": reserving for them spares the copies of a growing list.
     FEntries.reserve(std::size_t(FText.count('=')));
-    const QStringView all(FText);
-    // Lines are walked in place: blank and stray lines cost nothing, and no copy of the text is
-    // made. CR LF, LF and a lone CR (old Mac editors) all end a line.
-    for (qsizetype start = 0; start <= all.size();) {
-        qsizetype end = start;
-        while (end < all.size() && all[end] != '\r' && all[end] != '\n')
-            ++end;
-        const QStringView line = all.mid(start, end - start);
-        const qsizetype lineStart = start;
-        ++number;
-        start = end + (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n' ? 2 : 1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(';'))
-            continue;
-        if (trimmed.startsWith('[')) {
-            const qsizetype close = trimmed.indexOf(']');
-            if (close < 0)
-                clean = false;
-            const QString name = trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed().toString();
+    ForEachIniLine(FText, [&](const TIniLine& line) {
+        switch (line.Kind) {
+        case TIniLine::Blank:
+            break;
+        case TIniLine::Heading: {
+            clean = clean && line.Closed;
+            const QString name = line.Name.toString();
             if (Find(name) >= 0)
-                FRepeated.push_back({name, int(number)});
+                FRepeated.push_back({name, line.Number});
             current = Section(name);
-            continue;
+            break;
         }
-        if (current < 0)
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0) {
-            FSections[size_t(current)].StrayLines = true;
-            continue;
+        case TIniLine::Stray:
+            if (current >= 0)
+                FSections[size_t(current)].StrayLines = true;
+            break;
+        case TIniLine::Entry:
+            if (current >= 0)
+                FEntries.push_back({quint32(line.Start), quint32(line.Start + line.Eq),
+                                    quint32(line.Start + line.Text.size()), quint32(current),
+                                    quint32(line.Number)});
+            break;
         }
-        FEntries.push_back({quint32(lineStart), quint32(lineStart + eq), quint32(end), quint32(current), number});
-    }
+    });
     return clean;
 }
 

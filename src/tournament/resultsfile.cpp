@@ -1,5 +1,6 @@
 #include "resultsfile.h"
 
+#include "model/inilines.h"
 #include "model/records.h"
 #include "model/textfile.h"
 #include "tournament/turnir.h"
@@ -97,36 +98,18 @@ bool TResultsFile::ReadText(const QString& text, TTurnir& turnir)
     const QHash<int, TPair*> byPlayer = PairsOfRound(turnir, n);
     bool found = false;
     bool inside = false;
-    int number = 0;
-    const QStringView all(text);
-    // Lines are walked in place, so that a file of blank or stray lines costs no more than its text.
-    for (qsizetype start = 0; start <= all.size();) {
-        qsizetype end = start;
-        while (end < all.size() && all[end] != '\r' && all[end] != '\n')
-            ++end;
-        ++number;
-        const QStringView line = all.mid(start, end - start);
-        // CR LF, LF and a lone CR all end a line.
-        start = end + (end + 1 < all.size() && all[end] == '\r' && all[end + 1] == '\n' ? 2 : 1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(';'))
-            continue;
-        if (trimmed.startsWith('[')) {
-            const qsizetype close = trimmed.indexOf(']');
-            inside =
-                trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed().compare(Section, Qt::CaseInsensitive) ==
-                0;
+    ForEachIniLine(text, [&](const TIniLine& line) {
+        if (line.Kind == TIniLine::Heading) {
+            inside = line.Name.compare(Section, Qt::CaseInsensitive) == 0;
             found = found || inside;
-            continue;
+        } else if (inside && line.Kind == TIniLine::Stray) {
+            Refused.push_back({line.Number, TRefusal::Unreadable});
+        } else if (inside && line.Kind == TIniLine::Entry) {
+            const QStringView value = line.Text.mid(line.Eq + 1).trimmed();
+            if (!value.isEmpty())
+                ReadLine(line.Number, value, n, results, byPlayer);
         }
-        if (!inside)
-            continue;
-        const qsizetype eq = line.indexOf('=');
-        if (eq < 0)
-            Refused.push_back({number, TRefusal::Unreadable});
-        else if (!line.mid(eq + 1).trimmed().isEmpty())
-            ReadLine(number, line.mid(eq + 1).trimmed(), n, results, byPlayer);
-    }
+    });
     if (!found)
         return false;
     RefuseConflicts();
