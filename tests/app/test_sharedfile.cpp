@@ -4,6 +4,7 @@
 #include "appdoubles.h"
 #include "model/textfile.h"
 #include "support/filebytes.h"
+#include "support/foreignlock.h"
 #include "support/locale.h"
 #include "support/roundstates.h"
 #include "tournament/demotournament.h"
@@ -50,6 +51,14 @@ protected:
         EXPECT_TRUE(PlayDemoRound(t, random));
         EXPECT_TRUE(t.SaveTurnir(Name));
     }
+    // A table count no window can set: the file loads damaged.
+    void DamageTableCount()
+    {
+        QString text = DecodeText(Bytes(Name));
+        text.replace("Количество столов=3", "Количество столов=100000");
+        ASSERT_TRUE(WriteTextFile(Name, text));
+    }
+
     TLocaleGuard Locale{QLocale::Russian};
     QTemporaryDir Dir;
     const QString Name = QDir::toNativeSeparators(QFileInfo(Dir.filePath("t.sav")).absoluteFilePath());
@@ -59,10 +68,7 @@ protected:
 // break it ("Да"), to open read-only ("Нет") or nothing ("Отмена").
 TEST_F(SharedFile, ALockOfAnotherComputerCanBeBrokenFromTheWindow)
 {
-    QFile lock(Name + ".lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("77\nrondella\nzal-notebook\n0123456789abcdef\n0\n");
-    lock.close();
+    ASSERT_TRUE(WriteLockOfAnotherComputer(Name, 77, "rondella"));
     for (const TAnswer answer : {TAnswer::Cancel, TAnswer::No, TAnswer::Yes}) {
         TWindow window;
         window.Dialogs.Answers = {answer};
@@ -168,9 +174,7 @@ TEST_F(SharedFile, SavingOverAFileChangedElsewhereAsks)
 // In the window a damaged file's round commands ask first; "Нет" changes nothing.
 TEST_F(SharedFile, TheWindowAsksBeforeBuildingOnADamagedFile)
 {
-    QString text = DecodeText(Bytes(Name));
-    text.replace("Количество столов=3", "Количество столов=100000");
-    ASSERT_TRUE(WriteTextFile(Name, text));
+    ASSERT_NO_FATAL_FAILURE(DamageTableCount());
     TWindow window;
     window.Open(Name);
     ASSERT_EQ(window.Dialogs.Messages.size(), 1);
@@ -194,9 +198,7 @@ TEST_F(SharedFile, TheWindowAsksBeforeBuildingOnADamagedFile)
 // file marked damaged, so that it is not taken for whole when opened again; "Да" saves it whole.
 TEST_F(SharedFile, SavingADamagedFileAsksWhetherItIsWholeNow)
 {
-    QString text = DecodeText(Bytes(Name));
-    text.replace("Количество столов=3", "Количество столов=100000");
-    ASSERT_TRUE(WriteTextFile(Name, text));
+    ASSERT_NO_FATAL_FAILURE(DamageTableCount());
     TWindow window;
     window.Open(Name);
     for (const TAnswer answer : {TAnswer::No, TAnswer::Yes}) {

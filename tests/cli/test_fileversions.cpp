@@ -1,6 +1,7 @@
 // rondella-cli and the tournament file's safety: the earlier versions each command keeps, and a
 // lock left by a program of another computer.
 #include "support/cli.h"
+#include "support/foreignlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,10 +47,7 @@ TEST_F(CliFileVersions, EveryCommandKeepsTheVersionItReplaces)
 
 TEST_F(CliFileVersions, ALockOfAnotherComputerIsBrokenOnlyWhenAsked)
 {
-    QFile lock(File + ".lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("4242\nrondella\nzal-notebook\n0123456789abcdef\n0\n");
-    lock.close();
+    ASSERT_TRUE(WriteLockOfAnotherComputer(File, 4242, "rondella"));
 
     const TCliRun refused = RunCli({"set", File, "--name", "Кубок"});
     EXPECT_EQ(refused.Status, 2);

@@ -2,6 +2,7 @@
 // within its delay, a save or a given-up change removes it, opening offers it back), the lock
 // and the outcomes of opening and saving.
 #include "model/textfile.h"
+#include "support/foreignlock.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
 #include "support/tournamentbuilder.h"
@@ -406,10 +407,7 @@ TEST_F(DocumentTest, ALockOfAnotherComputerNamesItsHolderAndCanBeBroken)
     TTurnir t(&Dialogs);
     Enter(t);
     ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
-    QFile lock(Path("t.sav.lock"));
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write("4242\nrondella-cli\nzal-notebook\n0123456789abcdef\n0\n");
-    lock.close();
+    ASSERT_TRUE(WriteLockOfAnotherComputer(Path("t.sav"), 4242, "rondella-cli"));
 
     TTournamentDocument document(t, Dir.path());
     const TOpenOutcome held = document.Open(Path("t.sav"));
