@@ -274,32 +274,21 @@ void THallControl::AcceptSelected()
     QTreeWidgetItem* item = FQueue->currentItem();
     if (!book || !item || !book->Read())
         return;
-    const int id = item->data(0, IdRole).toInt();
-    const auto found = std::find_if(book->Entries().begin(), book->Entries().end(),
-                                    [id](const THallEntry& e) { return e.Id == id; });
-    if (found == book->Entries().end() || found->State != THallEntry::TState::Waiting)
+    const auto confirm = [this](const THallEntry& entry) {
+        return FDialogs.Ask("С доски " + QString::number(entry.Board) +
+                                " пришли разные результаты. Принять «" + entry.ResultText +
+                                "» и отклонить остальные?",
+                            "Результаты из зала", TButtons::YesNo) == TAnswer::Yes;
+    };
+    const int board = item->data(1, Qt::DisplayRole).toInt();
+    const THallAcceptance accepted =
+        AcceptHallResult(*book, FDocument, item->data(0, IdRole).toInt(), confirm);
+    if (accepted == THallAcceptance::Held)
         return;
-    const THallEntry entry = *found;
-    TPair* game = const_cast<TPair*>(HallGame(FTurnir, entry.Board));
-    if (!game || game->Tour != entry.Round || RoundClosed(FTurnir, entry.Round) || game->HasResult()) {
-        FDialogs.ShowMessage("Результат доски " + QString::number(entry.Board) +
+    if (accepted == THallAcceptance::Stale)
+        FDialogs.ShowMessage("Результат доски " + QString::number(board) +
                                  " уже записан или тур закончен: результат из зала отклонен",
                              "Результаты из зала");
-        book->Decide(id, THallEntry::TState::Rejected);
-        RefreshQueue();
-        return;
-    }
-    if (book->InConflict(entry) &&
-        FDialogs.Ask("С доски " + QString::number(entry.Board) + " пришли разные результаты. Принять «" +
-                         entry.ResultText + "» и отклонить остальные?",
-                     "Результаты из зала", TButtons::YesNo) != TAnswer::Yes)
-        return;
-    FDocument.SetResult(*game, entry.Result, false);
-    FTurnir.Pairs().RefreshItems();
-    book->Decide(id, THallEntry::TState::Accepted);
-    for (const THallEntry& other : book->Waiting())
-        if (other.Round == entry.Round && other.Board == entry.Board)
-            book->Decide(other.Id, THallEntry::TState::Rejected);
     RefreshQueue();
 }
 

@@ -1,6 +1,7 @@
 #include "hallintake.h"
 
 #include "hall/hallpages.h"
+#include "tournament/tournamentdocument.h"
 #include "tournament/turnir.h"
 
 namespace {
@@ -78,4 +79,29 @@ THallReply THallIntake::Submit(const THallSubmission& submission, const QDateTim
                            .From = submission.From,
                            .Time = now};
     return Reply(FBook.Add(entry) ? THallVerdict::Queued : THallVerdict::Unwritten);
+}
+
+THallAcceptance AcceptHallResult(THallBook& book, TTournamentDocument& document, int id,
+                                 const std::function<bool(const THallEntry&)>& confirm)
+{
+    const auto found = std::find_if(book.Entries().begin(), book.Entries().end(),
+                                    [id](const THallEntry& e) { return e.Id == id; });
+    if (found == book.Entries().end() || found->State != THallEntry::TState::Waiting)
+        return THallAcceptance::Gone;
+    const THallEntry entry = *found;
+    TTurnir& turnir = document.Turnir();
+    TPair* game = const_cast<TPair*>(HallGame(turnir, entry.Board));
+    if (!game || game->Tour != entry.Round || RoundClosed(turnir, entry.Round) || game->HasResult()) {
+        book.Decide(id, THallEntry::TState::Rejected);
+        return THallAcceptance::Stale;
+    }
+    if (book.InConflict(entry) && !confirm(entry))
+        return THallAcceptance::Held;
+    document.SetResult(*game, entry.Result, false);
+    turnir.Pairs().RefreshItems();
+    book.Decide(id, THallEntry::TState::Accepted);
+    for (const THallEntry& other : book.Waiting())
+        if (other.Round == entry.Round && other.Board == entry.Board)
+            book.Decide(other.Id, THallEntry::TState::Rejected);
+    return THallAcceptance::Accepted;
 }

@@ -8,7 +8,9 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <functional>
 
+class TTournamentDocument;
 class TTurnir;
 
 struct THallSubmission
@@ -63,3 +65,14 @@ private:
 
 // The round's standings are written: it takes no more results.
 bool RoundClosed(const TTurnir& turnir, int round);
+
+enum class THallAcceptance {
+    Accepted, // entered through the document; the board's other waiting results rejected
+    Stale,    // the board has its result or its round is closed: the result is rejected
+    Held,     // in conflict with another result of its board, and not confirmed
+    Gone      // no such waiting result
+};
+// The director accepts the waiting result id: entered as a typed result is, undoable and in the
+// journal. One in conflict is accepted only when confirm says so.
+THallAcceptance AcceptHallResult(THallBook& book, TTournamentDocument& document, int id,
+                                 const std::function<bool(const THallEntry&)>& confirm);
