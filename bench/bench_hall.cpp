@@ -37,13 +37,12 @@ response = function(status, headers, body)
 end
 )";
 
-// A screen fetches its next page whenever it turns, every 10 s, and never has it already. The
-// server closes a connection idle for 10 s; a browser then opens a new one, as this asks for.
+// A screen fetches its next page whenever it turns, every 10 s, and never has it already; its
+// browser keeps the connection for the next page.
 const char* ScreenScript = R"(delay = function()
   return 10000
 end
 request = function()
-  wrk.headers["Connection"] = "close"
   return wrk.format("GET", "/screen?every=10")
 end
 )";

@@ -31,7 +31,7 @@ void THallGuard::incomingConnection(qintptr descriptor)
         else
             socket->abort();
     });
-    state.Timer->start(FLimits.RequestMs);
+    state.Timer->start(FLimits.IdleMs);
     // Connected before the HTTP server's own reader, so a refused request never reaches it.
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Inspect(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { FStates.remove(socket); });
@@ -42,7 +42,7 @@ void THallGuard::Answered(QTcpSocket* socket)
 {
     auto it = FStates.find(socket);
     if (it != FStates.end())
-        it->Timer->start(FLimits.RequestMs);
+        it->Timer->start(FLimits.IdleMs);
 }
 
 void THallGuard::Inspect(QTcpSocket* socket)
@@ -53,6 +53,9 @@ void THallGuard::Inspect(QTcpSocket* socket)
     TState& state = *it;
     // The HTTP server reads everything that has come each time: what is left is new.
     QByteArray bytes = socket->peek(socket->bytesAvailable());
+    // The time to send a request runs from its first byte.
+    if (!bytes.isEmpty() && state.Head.isEmpty() && state.BodyLeft < 0)
+        state.Timer->start(FLimits.RequestMs);
     while (!bytes.isEmpty()) {
         if (state.BodyLeft >= 0) {
             const qint64 taken = std::min<qint64>(state.BodyLeft, bytes.size());

@@ -1,8 +1,8 @@
 #pragma once
 // The listening socket of the hall, which bounds what a phone may ask of it: so many
-// connections at most (one more is refused at once), so long to send a request, so long a
-// request line and so large a body. It reads the bytes as they come, before the HTTP server
-// parses them, and answers a request it refuses itself.
+// connections at most (one more is refused at once), so long to send a request once begun, so
+// long to keep a connection with no request, so long a request line and so large a body. It reads the bytes
+// as they come, before the HTTP server parses them, and answers a request it refuses itself.
 #include <QHash>
 #include <QTcpServer>
 
@@ -13,6 +13,9 @@ struct THallLimits
 {
     int Connections = 1024;
     int RequestMs = 10000;
+    // Longer than a screen's turn: a browser keeps its connection for the next page, and one
+    // closed just as it is used again costs the browser a retry.
+    int IdleMs = 30000;
     int UrlBytes = 2048;
     int BodyBytes = 4096;
     int HeadBytes = 16384;

@@ -195,15 +195,18 @@ TEST_F(HallServer, RefusesWhatExceedsTheLimitsAndWhatIsNoRequest)
 
 TEST_F(HallServer, ClosesARequestNotSentInTime)
 {
-    Start({.RequestMs = 300});
-    THttpClient slow(Port);
-    slow.Send("GET /pairs HTTP/1.1\r\nHo");
-    const THttpReply reply = slow.Reply(3000);
-    EXPECT_EQ(reply.Status, 408);
-    EXPECT_TRUE(slow.ClosedWithin(3000));
+    // A request begun must be sent in time; a connection waiting for its next request may
+    // wait longer.
+    Start({.RequestMs = 300, .IdleMs = 6000});
     THttpClient idle(Port);
     EXPECT_TRUE(idle.Connected());
-    EXPECT_TRUE(idle.ClosedWithin(3000));
+    THttpClient slow(Port);
+    slow.Send("GET /pairs HTTP/1.1\r\nHo");
+    const THttpReply reply = slow.Reply(2500);
+    EXPECT_EQ(reply.Status, 408);
+    EXPECT_TRUE(slow.ClosedWithin(3000));
+    EXPECT_FALSE(idle.ClosedWithin(200));
+    EXPECT_TRUE(idle.ClosedWithin(10000));
 }
 
 TEST_F(HallServer, RefusesOneConnectionMoreThanTheLimitAtOnce)
