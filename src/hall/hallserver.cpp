@@ -20,6 +20,15 @@ const QByteArray Policy = "default-src 'none'; script-src 'self'; style-src 'sel
 // The pages a search may add to the cache before it is emptied: every query is a page.
 constexpr int CacheSize = 512;
 
+// A phone's address as the director knows it: an IPv4 address reached through a socket that
+// listens on IPv6 too comes as "::ffff:192.168.1.20".
+QString PhoneAddress(const QHostAddress& address)
+{
+    bool v4 = false;
+    const quint32 ip = address.toIPv4Address(&v4);
+    return v4 ? QHostAddress(ip).toString() : address.toString();
+}
+
 int Whole(const QString& text, int otherwise)
 {
     bool ok = false;
@@ -144,7 +153,7 @@ bool THallServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* s
     if (!url.isValid())
         answer = {400, "text/plain; charset=utf-8", "400 Bad Request\n", {}};
     else if (request.method() == QHttpServerRequest::Method::Post)
-        answer = Post(url.path(), request.body(), request.remoteAddress().toString());
+        answer = Post(url.path(), request.body(), PhoneAddress(request.remoteAddress()));
     else if (request.method() != QHttpServerRequest::Method::Get &&
              request.method() != QHttpServerRequest::Method::Head)
         answer = {405, "text/plain; charset=utf-8", "405 Method Not Allowed\n", {}};
