@@ -58,7 +58,7 @@ private:
 THallControl::THallControl(TTournamentDocument& document, TDialogService& dialogs, QMainWindow* window)
     : QObject(window), FDocument(document), FTurnir(document.Turnir()), FDialogs(dialogs), FWindow(window),
       FServerAction(new QAction("Сервер в &зале", this)),
-      FResultsAction(new QAction("&Результаты из зала", this))
+      FResultsAction(new QAction("&Результаты из зала", this)), FBook(std::make_unique<THallBook>(QString()))
 {
     FServerAction->setCheckable(true);
     FResultsAction->setCheckable(true);
@@ -96,18 +96,21 @@ THallControl::THallControl(TTournamentDocument& document, TDialogService& dialog
     connect(&FDocument.History(), &QUndoStack::indexChanged, this, &THallControl::TournamentChanged);
     connect(&FTurnir, &TTurnir::Loaded, this, &THallControl::TournamentChanged);
     connect(&FTurnir, &TTurnir::TourChanged, this, &THallControl::TournamentChanged);
+    connect(&FDocument, &TTournamentDocument::Saved, this, [this](const QString& file) {
+        if (!FBook->MoveTo(file))
+            FDialogs.ShowMessage("Не удалось записать файл " + THallBook::FileOf(file), "Результаты из зала");
+    });
 }
 
 THallControl::~THallControl() = default;
 
-THallBook* THallControl::Book()
+THallBook& THallControl::Book()
 {
+    // Another tournament opened, or a new one begun: a save carries the book along itself.
     const QString file = FDocument.FileName();
-    if (file.isEmpty())
-        return nullptr;
-    if (!FBook || FBook->FileName() != THallBook::FileOf(file))
-        FBook = std::make_unique<THallBook>(file);
-    return FBook.get();
+    if (FBook->FileName() != THallBook::FileOf(file))
+        FBook->Bind(file);
+    return *FBook;
 }
 
 void THallControl::TournamentChanged()
@@ -115,8 +118,8 @@ void THallControl::TournamentChanged()
     if (FServer)
         FServer->Changed();
     const int round = HallRound(FTurnir);
-    THallBook* book = Book();
-    FResultsAction->setChecked(book && round > 0 && book->Read() && book->IsOpen(round));
+    THallBook& book = Book();
+    FResultsAction->setChecked(round > 0 && book.Read() && book.IsOpen(round));
 }
 
 bool THallControl::SetServer(bool on)
@@ -145,7 +148,7 @@ bool THallControl::SetServer(bool on)
         FServerAction->setChecked(false);
         return false;
     }
-    FServer = std::make_unique<THallServer>(FTurnir, Book());
+    FServer = std::make_unique<THallServer>(FTurnir, &Book());
     const quint16 port = FServer->Start(addresses[chosen], 8080, 100);
     if (port == 0) {
         FServer.reset();
@@ -186,18 +189,16 @@ void THallControl::ShowAddress(const QString& url)
 bool THallControl::SetResults(bool on)
 {
     const int round = HallRound(FTurnir);
-    THallBook* book = Book();
+    THallBook& book = Book();
     QString refusal;
-    if (!book)
-        refusal = "Сначала сохраните турнир в файл";
-    else if (on && (round == 0 || RoundClosed(FTurnir, round)))
+    if (on && (round == 0 || RoundClosed(FTurnir, round)))
         refusal = "Нет тура, результаты которого можно принять из зала";
     QList<int> boards;
     for (const TPair* pair : WallOrder(FTurnir, round))
         if (HallBoard(*pair))
             boards.append(HallBoard(*pair));
-    if (refusal.isEmpty() && !book->SetOpen(round, boards, on))
-        refusal = "Не удалось записать файл " + book->FileName();
+    if (refusal.isEmpty() && !book.SetOpen(round, boards, on))
+        refusal = "Не удалось записать файл " + book.FileName();
     if (!refusal.isEmpty()) {
         FResultsAction->setChecked(!on);
         FDialogs.ShowMessage(refusal, "Результаты из зала");
@@ -214,28 +215,28 @@ bool THallControl::SetResults(bool on)
 
 QString THallControl::Code(int round, int board)
 {
-    THallBook* book = Book();
-    return book && book->Read() ? book->Code(round, board) : QString();
+    THallBook& book = Book();
+    return book.Read() ? book.Code(round, board) : QString();
 }
 
 TBoardCode THallControl::BoardCode()
 {
-    THallBook* book = Book();
+    THallBook& book = Book();
     const int round = HallRound(FTurnir);
-    if (!book || !book->Read() || !book->IsOpen(round))
+    if (!book.Read() || !book.IsOpen(round))
         return nullptr;
     // A copy: the printed codes are those of now.
-    return [book = *book](const TPair& pair) { return book.Code(pair.Tour, HallBoard(pair)); };
+    return [book](const TPair& pair) { return book.Code(pair.Tour, HallBoard(pair)); };
 }
 
 void THallControl::RefreshQueue()
 {
-    THallBook* book = Book();
-    if (!book || !book->Read()) {
+    THallBook& book = Book();
+    if (!book.Read()) {
         FQueue->clear();
         return;
     }
-    const std::vector<THallEntry> waiting = book->Waiting();
+    const std::vector<THallEntry> waiting = book.Waiting();
     const int selected = FQueue->currentItem() ? FQueue->currentItem()->data(0, IdRole).toInt() : 0;
     // Unchanged, the list keeps its selection and scroll.
     QList<int> shown;
@@ -251,12 +252,11 @@ void THallControl::RefreshQueue()
         const TPair* game = HallGame(FTurnir, e.Board);
         const QString players =
             game && game->Tour == e.Round ? game->FIO1() + " – " + game->FIO2() : QString();
-        auto* item =
-            new QTreeWidgetItem(FQueue, {QString::number(e.Round), QString::number(e.Board), players,
-                                         e.ResultText, e.From, e.Time.toLocalTime().toString("HH:mm:ss"),
-                                         book->InConflict(e) ? "Конфликт" : QString()});
+        auto* item = new QTreeWidgetItem(
+            FQueue, {QString::number(e.Round), QString::number(e.Board), players, e.ResultText, e.From,
+                     e.Time.toLocalTime().toString("HH:mm:ss"), book.InConflict(e) ? "Конфликт" : QString()});
         item->setData(0, IdRole, e.Id);
-        if (book->InConflict(e))
+        if (book.InConflict(e))
             for (int c = 0; c < item->columnCount(); ++c)
                 item->setForeground(c, Qt::red);
         if (e.Id == selected)
@@ -270,9 +270,9 @@ void THallControl::RefreshQueue()
 
 void THallControl::AcceptSelected()
 {
-    THallBook* book = Book();
+    THallBook& book = Book();
     QTreeWidgetItem* item = FQueue->currentItem();
-    if (!book || !item || !book->Read())
+    if (!item || !book.Read())
         return;
     const auto confirm = [this](const THallEntry& entry) {
         return FDialogs.Ask("С доски " + QString::number(entry.Board) +
@@ -282,7 +282,7 @@ void THallControl::AcceptSelected()
     };
     const int board = item->data(1, Qt::DisplayRole).toInt();
     const THallAcceptance accepted =
-        AcceptHallResult(*book, FDocument, item->data(0, IdRole).toInt(), confirm);
+        AcceptHallResult(book, FDocument, item->data(0, IdRole).toInt(), confirm);
     if (accepted == THallAcceptance::Held)
         return;
     if (accepted == THallAcceptance::Stale)
@@ -294,10 +294,9 @@ void THallControl::AcceptSelected()
 
 void THallControl::RejectSelected()
 {
-    THallBook* book = Book();
     QTreeWidgetItem* item = FQueue->currentItem();
-    if (!book || !item)
+    if (!item)
         return;
-    book->Decide(item->data(0, IdRole).toInt(), THallEntry::TState::Rejected);
+    Book().Decide(item->data(0, IdRole).toInt(), THallEntry::TState::Rejected);
     RefreshQueue();
 }

@@ -52,8 +52,8 @@ public:
     TBoardCode BoardCode();
 
 private:
-    // The side file of the tournament's file; null for a tournament without one.
-    THallBook* Book();
+    // The book of the open tournament: its side file, or memory until it is saved.
+    THallBook& Book();
     void TournamentChanged();
     void ShowAddress(const QString& url);
 

@@ -49,8 +49,28 @@ QString NewCode()
 
 THallBook::THallBook(const QString& tournamentFile) : FFileName(FileOf(tournamentFile)) {}
 
+void THallBook::Bind(const QString& tournamentFile)
+{
+    FFileName = FileOf(tournamentFile);
+    FCodes.clear();
+    FEntries.clear();
+}
+
+bool THallBook::MoveTo(const QString& tournamentFile)
+{
+    const QString target = FileOf(tournamentFile);
+    if (target == FFileName)
+        return true;
+    if (!Read())
+        return false;
+    FFileName = target;
+    return Update([] { return true; }, false);
+}
+
 bool THallBook::Read()
 {
+    if (FFileName.isEmpty())
+        return true;
     FCodes.clear();
     FEntries.clear();
     QFile file(FFileName);
@@ -116,12 +136,14 @@ bool THallBook::Write() const
     return file.commit();
 }
 
-bool THallBook::Update(const std::function<bool()>& change)
+bool THallBook::Update(const std::function<bool()>& change, bool readFirst)
 {
+    if (FFileName.isEmpty())
+        return change();
     QLockFile lock(FFileName + ".lock");
     if (!lock.tryLock(2000))
         return false;
-    if (!Read())
+    if (readFirst && !Read())
         return false;
     return change() && Write();
 }

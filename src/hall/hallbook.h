@@ -2,7 +2,8 @@
 // The hall's side file beside a tournament ("<file>.hall"): the codes of the rounds whose
 // results come from the tables, and the results that wait for the director. The tournament
 // file never holds them, so that its readers never misread it; the window, the server and
-// rondella-cli each read it again before they change it, under its lock.
+// rondella-cli each read it again before they change it, under its lock. A tournament not
+// saved yet keeps its book in memory until it has a file.
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -33,9 +34,19 @@ QString TypedCode(const QString& text);
 class THallBook
 {
 public:
+    // An empty tournamentFile: a book in memory.
     explicit THallBook(const QString& tournamentFile);
-    static QString FileOf(const QString& tournamentFile) { return tournamentFile + ".hall"; }
+    static QString FileOf(const QString& tournamentFile)
+    {
+        return tournamentFile.isEmpty() ? QString() : tournamentFile + ".hall";
+    }
     const QString& FileName() const { return FFileName; }
+
+    // The book of another tournament, or none (in memory): what this one held is forgotten.
+    void Bind(const QString& tournamentFile);
+    // The same tournament saved under a file name: its codes and waiting results go with it,
+    // so the codes on the wall stay good. False when the new side file could not be written.
+    bool MoveTo(const QString& tournamentFile);
 
     // Reads the side file again; a missing file is an empty book. False when it could not be read.
     bool Read();
@@ -56,8 +67,8 @@ public:
     bool InConflict(const THallEntry& entry) const;
 
 private:
-    // Reads, changes and writes the file under its lock.
-    bool Update(const std::function<bool()>& change);
+    // Reads, changes and writes the file under its lock; in memory, only changes.
+    bool Update(const std::function<bool()>& change, bool readFirst = true);
     bool Write() const;
     void Parse(const QByteArray& bytes);
 

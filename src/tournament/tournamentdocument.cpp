@@ -124,6 +124,7 @@ TSaveOutcome TTournamentDocument::Save(const QString& fileName, bool overwriteCh
         FJournalFailed = false;
         JournalWritten(FJournal.SetFile(fileName));
     }
+    emit Saved(fileName);
     return {TSaveKind::Saved, warning};
 }
 

@@ -127,6 +127,8 @@ public:
 signals:
     // The journal could not be written; said once for each file.
     void JournalFailed(const QString& message);
+    // The tournament was saved to the file, perhaps its first or under a new name.
+    void Saved(const QString& fileName);
 
 private:
     // "Турнир уже открыт в другом окне программы" and who holds it.

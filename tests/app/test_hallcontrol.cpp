@@ -1,6 +1,6 @@
 // The hall in the window: the server's switch and its address window, the codes of
-// "Результаты из зала", and the queue where a result sent from a phone is accepted with Enter
-// through the document, or held while it conflicts with another.
+// "Результаты из зала", and the queue where a result sent from a phone (or from headless
+// Chromium) is accepted with Enter through the document, or held while it conflicts with another.
 #include "app/hallcontrol.h"
 #include "app/mainwindow.h"
 #include "appdoubles.h"
@@ -16,6 +16,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ namespace {
 class HallControlTest : public ::testing::Test
 {
 protected:
-    HallControlTest() : Dialogs(Log), Files(Log), Form({"rondella", "debug"}, &Dialogs, &Files)
+    explicit HallControlTest(bool saved = true)
+        : Dialogs(Log), Files(Log), Form({"rondella", "debug"}, &Dialogs, &Files)
     {
         Form.Turnir().Setup.TourCount = 2;
         AddParticipants(Form.Turnir(), {"Антонов", "Борисов", "Власов", "Голубев"});
@@ -34,9 +36,15 @@ protected:
         Form.OnIdle();
         Form.miMakePairs->trigger();
         Form.OnIdle();
+        if (saved)
+            Save();
+        Dialogs.Chosen = 0; // the server on all addresses of the computer
+    }
+
+    void Save()
+    {
         Files.SaveNames = {Dir.filePath("cup.sav")};
         Form.miSaveClick();
-        Dialogs.Chosen = 0; // the server on all addresses of the computer
     }
 
     THallControl& Hall() { return *Form.findChild<THallControl*>(); }
@@ -117,6 +125,8 @@ TEST_F(HallControlTest, EnterAcceptsAResultFromATableThroughTheDocument)
     ASSERT_EQ(Send(1, 2, code).Status, 200);
     Hall().RefreshQueue();
     ASSERT_EQ(Queue()->topLevelItemCount(), 1);
+    // The server listens on IPv6 too: the phone's IPv4 address is shown as the director knows it.
+    EXPECT_EQ(Queue()->topLevelItem(0)->text(4), "127.0.0.1");
     EXPECT_FALSE(Hall().QueueDock()->isHidden());
     EXPECT_FALSE(Game(1)->HasResult()) << "nothing is entered before the director accepts";
 
@@ -157,6 +167,55 @@ TEST_F(HallControlTest, TwoResultsOfABoardAreAConflictThatDeleteOrTheDirectorsYe
     EXPECT_EQ(Queue()->topLevelItem(0)->text(6), "");
     QTest::keyClick(Queue(), Qt::Key_Return);
     EXPECT_EQ(Game(2)->FScore, 3);
+}
+
+TEST_F(HallControlTest, ABrowserFindsAPlayerAndSendsAResultThatWaitsInTheQueue)
+{
+    Hall().ServerAction()->trigger();
+    Hall().ResultsAction()->trigger();
+    QProcess browser;
+    browser.start("/usr/bin/python3", {RONDELLA_SOURCE_DIR "/tests/hall/browser_test.py",
+                                       QString("http://127.0.0.1:%1").arg(Port()), Hall().Code(1, 1)});
+    // The server answers the browser from this thread's events.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return browser.state() == QProcess::NotRunning; }, 90000));
+    if (browser.exitCode() == 77)
+        GTEST_SKIP() << "no Chromium, ChromeDriver or Selenium (scripts/install-deps)";
+    ASSERT_EQ(browser.exitCode(), 0) << browser.readAllStandardError().toStdString();
+
+    Hall().RefreshQueue();
+    ASSERT_EQ(Queue()->topLevelItemCount(), 1);
+    EXPECT_EQ(Queue()->topLevelItem(0)->text(1), "1");
+    EXPECT_EQ(Queue()->topLevelItem(0)->text(2), Game(1)->FIO1() + " – " + Game(1)->FIO2());
+}
+
+class UnsavedHall : public HallControlTest
+{
+protected:
+    UnsavedHall() : HallControlTest(false) {}
+};
+
+TEST_F(UnsavedHall, ResultsWaitInMemoryUntilTheFirstSaveTakesThemBesideTheFile)
+{
+    Hall().ServerAction()->trigger();
+    Hall().ResultsAction()->trigger();
+    ASSERT_TRUE(Hall().ResultsAction()->isChecked());
+    const QString code = Hall().Code(1, 1);
+    ASSERT_EQ(code.size(), HallCodeLength);
+    ASSERT_EQ(Send(1, 2, code).Status, 200);
+    Hall().RefreshQueue();
+    ASSERT_EQ(Queue()->topLevelItemCount(), 1);
+    EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+
+    Save();
+    THallBook saved(Dir.filePath("cup.sav"));
+    ASSERT_TRUE(saved.Read());
+    EXPECT_EQ(saved.Code(1, 1), code) << "the codes on the wall stay good";
+    ASSERT_EQ(saved.Waiting().size(), 1u);
+    EXPECT_EQ(saved.Waiting()[0].Board, 1);
+    // The window goes on with the file's book.
+    ASSERT_EQ(Send(1, 0, code).Status, 200);
+    ASSERT_TRUE(saved.Read());
+    EXPECT_EQ(saved.Waiting().size(), 2u);
 }
 
 } // namespace
