@@ -57,8 +57,8 @@ private:
 
 THallControl::THallControl(TTournamentDocument& document, TDialogService& dialogs, QMainWindow* window)
     : QObject(window), FDocument(document), FTurnir(document.Turnir()), FDialogs(dialogs), FWindow(window),
-      FServerAction(new QAction("Сервер в &зале", this)),
-      FResultsAction(new QAction("&Результаты из зала", this)), FBook(std::make_unique<THallBook>(QString()))
+      FBook(std::make_unique<THallBook>(QString())), FServerAction(new QAction("Сервер в &зале", this)),
+      FResultsAction(new QAction("&Результаты из зала", this))
 {
     FServerAction->setCheckable(true);
     FResultsAction->setCheckable(true);
