@@ -1,6 +1,7 @@
 #include "showplayers.h"
 
 #include "model/numbertext.h"
+#include "standings/places.h"
 
 #include <QHash>
 
@@ -69,86 +70,41 @@ void TShowPlayers::ApplyInitialWidths()
             SetColumnWidth(c, 0);
 }
 
-int TShowPlayers::TieOrder(const TSortRow& a, const TSortRow& b, bool rowsInCollectionOrder)
-{
-    if (a.Ranking != b.Ranking) {
-        if (a.Ranking == 0)
-            return 1;
-        if (b.Ranking == 0)
-            return -1;
-        return a.Ranking < b.Ranking ? -1 : 1;
-    }
-    if (rowsInCollectionOrder)
-        return a.Row - b.Row;
-    return CollectionIndex(a.Record) - CollectionIndex(b.Record);
-}
-
-std::uint64_t TShowPlayers::IndexKey(const TBaseClass* record)
-{
-    return std::uint64_t(reinterpret_cast<std::uintptr_t>(record));
-}
-
-int TShowPlayers::CollectionIndex(const TPlayer* record)
-{
-    if (!FCollectionIndex) {
-        // Only the rows are sorted: the records of other rounds, most of the collection, need
-        // no place in the index.
-        FCollectionIndex.emplace();
-        for (int row = 0; row < RowCount(); ++row)
-            FCollectionIndex->Insert(IndexKey(Row(row)), -1);
-        const auto place = [this](const TBaseClass* item, int index) {
-            int* found = FCollectionIndex->Value(IndexKey(item));
-            if (!found)
-                return 0;
-            *found = index;
-            return 1;
-        };
-        // The rows come from the shown round, whose records keep the collection's order among
-        // themselves; the whole collection is read only when a row is not of that round.
-        int placed = 0;
-        if (ShownGroup) {
-            const std::vector<TBaseClass*>& round = Group(ShownGroup());
-            for (int i = 0; i < int(round.size()); ++i)
-                placed += place(round[std::size_t(i)], i);
-        }
-        if (placed < RowCount())
-            for (int i = 0; i < Count(); ++i)
-                place(Item(i), i);
-    }
-    const int* index = FCollectionIndex->Value(IndexKey(record));
-    return index ? *index : 0;
-}
-
 void TShowPlayers::Sort()
 {
-    const TPlayersCompare compare = MakePlayersCompare ? MakePlayersCompare() : TPlayersCompare();
-    std::vector<TSortRow> rows;
-    rows.reserve(std::size_t(RowCount()));
-    for (int row = 0; row < RowCount(); ++row) {
-        const TPlayer* record = RowAs<TPlayer>(row);
-        rows.push_back({compare.KeyOf(*record), record, record->Ranking, row});
+    QHash<const TBaseClass*, int> rowOf;
+    rowOf.reserve(RowCount());
+    for (int row = 0; row < RowCount(); ++row)
+        rowOf.insert(Row(row), row);
+    // The rows' records in collection order: those of the shown round, when they are all
+    // rows; the whole collection is read only when a row is not of that round.
+    std::vector<TPlayer*> records;
+    records.reserve(std::size_t(RowCount()));
+    const auto take = [&](TBaseClass* record) {
+        if (rowOf.contains(record))
+            records.push_back(static_cast<TPlayer*>(record));
+    };
+    if (ShownGroup)
+        for (TBaseClass* record : Group(ShownGroup()))
+            take(record);
+    if (int(records.size()) < RowCount()) {
+        records.clear();
+        for (int i = 0; i < Count(); ++i)
+            take(Item(i));
     }
-    // The rows of a round just shown are its records in collection order: their places are
-    // then the collection's order among them, and no index of the records is needed for ties.
-    bool inCollectionOrder = bool(ShownGroup);
-    if (inCollectionOrder) {
-        const std::vector<TBaseClass*>& round = Group(ShownGroup());
-        inCollectionOrder = round.size() == rows.size();
-        for (std::size_t i = 0; inCollectionOrder && i < rows.size(); ++i)
-            inCollectionOrder = round[i] == rows[i].Record;
+    const std::vector<TPlayer*> order =
+        StandingsOrder(records, MakePlayersCompare ? MakePlayersCompare() : TPlayersCompare());
+    struct TItem
+    {
+        int Place;
+        int Row;
+    };
+    std::vector<TItem> items(order.size());
+    for (int place = 0; place < int(order.size()); ++place) {
+        const int row = rowOf.value(order[std::size_t(place)]);
+        items[std::size_t(row)] = {place, row};
     }
-    SortRows(rows, [&](const TSortRow& a, const TSortRow& b) {
-        const int c = compare(a.Key, a.Record, b.Key, b.Record);
-        return (c != 0 ? c : TieOrder(a, b, inCollectionOrder)) < 0;
-    });
-    FCollectionIndex.reset();
-}
-
-void TShowPlayers::Numerate()
-{
-    for (int i = 0; i < RowCount(); ++i)
-        RowAs<TPlayer>(i)->Ranking = i + 1;
-    RefreshItems();
+    SortRows(items, [](const TItem& a, const TItem& b) { return a.Place < b.Place; });
 }
 
 TPlayer* TShowPlayers::GetPlayerByTour(const TBrik* APlayer, int ATour) const

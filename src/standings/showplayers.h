@@ -3,11 +3,9 @@
 // the records of the round shown (the rows), with places as row captions, the lookups the
 // other subsystems use, and the column "Новый ИК" that only the final standings show.
 #include "model/listview.h"
-#include "model/numbermap.h"
 #include "model/participantindex.h"
 #include "standings/comparison.h"
 
-#include <optional>
 #include <type_traits>
 
 class TShowPlayers : public TListView
@@ -17,14 +15,11 @@ public:
     explicit TShowPlayers(QObject* parent = nullptr);
 
     // The comparison under the priority list, made once a sort: what it reads of the
-    // settings is read once, not once a comparison. Ties are ordered by the records' last
-    // places (records never numbered after the numbered ones), then by collection order, so
-    // the order of tied records depends only on what a tournament file keeps.
+    // settings is read once, not once a comparison.
     std::function<TPlayersCompare()> MakePlayersCompare;
+    // Puts the rows in the order of their round's standings (StandingsOrder); their places
+    // stay as they are.
     void Sort() override;
-
-    // Gives the shown records the places 1, 2, … from the top, as their Ranking and caption.
-    void Numerate();
 
     // The first record of the whole collection of that participant (the same object) and round.
     TPlayer* GetPlayerByTour(const TBrik* APlayer, int ATour) const;
@@ -59,19 +54,7 @@ public:
     static constexpr QColor AbsentFocusedColor() { return QColor(0, 128, 0); }
 
 private:
-    // A row as the sort reads it: what the comparison and the tie order need, side by side.
-    struct TSortRow
-    {
-        TPlayersCompare::TKey Key;
-        const TPlayer* Record;
-        int Ranking;
-        int Row;
-    };
     void ApplyInitialWidths();
-    int TieOrder(const TSortRow& a, const TSortRow& b, bool rowsInCollectionOrder);
-    int CollectionIndex(const TPlayer* record);
-    static std::uint64_t IndexKey(const TBaseClass* record);
-
-    // Of the rows' records; made at the first tie that needs it, which most sorts never meet.
-    std::optional<TNumberMap<std::uint64_t>> FCollectionIndex;
+    // The rows' records in collection order.
+    std::vector<TPlayer*> RowRecords() const;
 };

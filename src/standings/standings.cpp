@@ -4,6 +4,7 @@
 #include "model/roundstate.h"
 #include "rounds/scoresystems.h"
 #include "rounds/showpairs.h"
+#include "standings/places.h"
 #include "standings/playerreport.h"
 #include "standings/showplayers.h"
 
@@ -40,14 +41,20 @@ void TStandings::SortAndNumerate()
     SortAndNumerate(FRounds.TabIndex());
 }
 
+void TStandings::Place(int tour)
+{
+    std::vector<TPlayer*> round;
+    for (TPlayer* record : TGroupRecords<TPlayer>(FList, tour))
+        round.push_back(record);
+    Numerate(StandingsOrder(round, PlayersCompare()));
+}
+
 void TStandings::SortAndNumerate(int tour)
 {
+    Place(tour);
     FShownTour = tour;
-    TShowPlayers& list = FList;
-    list.BeginUpdate();
-    list.RefreshAll();
-    list.Numerate();
-    list.EndUpdate();
+    // The rows take the order just placed: the records' new places decide their ties.
+    FList.RefreshAll();
     FPairs.RefreshAll();
 }
 

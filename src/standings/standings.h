@@ -34,10 +34,13 @@ public:
     // первому туру" set, the records of the start are tied and keep their order.
     TPlayersCompare PlayersCompare() const;
 
-    // Shows the standings of the selected tab, sorted and numbered.
+    // Gives the records of round `tour` their places under the priority list as it stands
+    // now, whatever is shown.
+    void Place(int tour);
+    // Places the standings of the selected tab and shows them.
     void SortAndNumerate();
-    // Shows the standings after round `tour` (tab `tour`), sorted and numbered; also when no
-    // tab shows them.
+    // Places the standings after round `tour` and shows them (tab `tour`); also when no tab
+    // shows them.
     void SortAndNumerate(int tour);
     int ShownTour() const { return FShownTour; }
 

@@ -217,7 +217,7 @@ void TRoundLifecycle::ResultChanged(TPair& pair, bool reevaluate)
             round.push_back(record);
         }
         FTurnir.StandingsOps().Evaluation().CalculateRecords(round);
-        FTurnir.StandingsOps().SortAndNumerate(n);
+        FTurnir.StandingsOps().Place(n);
     }
     standings.EndUpdate();
     FTurnir.StandingsOps().SortAndNumerate();

@@ -565,7 +565,7 @@ void TTurnir::FinishLoading(QStringList damage)
     // the last tab would be an empty "Final" while the last round is still open.
     for (const TPlayer* player : TRecords<TPlayer>(FStandings))
         if (player->Ranking == 0)
-            FStandingsOps.SortAndNumerate(player->Tour);
+            FStandingsOps.Place(player->Tour);
     SelectTab(CurrentRoundTab());
     FStandingsOps.SortAndNumerate();
     FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);

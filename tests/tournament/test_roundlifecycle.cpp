@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -336,6 +337,24 @@ TEST_F(RoundLifecycleTest, AChangedResultOfAClosedRoundReevaluatesItAndTheLaterR
     }
     EXPECT_EQ(RecordsOf(3), 0);
     EXPECT_EQ(Turnir().Pairs().Count(), 5) << "the pairs of round 3 stay";
+}
+
+TEST_F(RoundLifecycleTest, ReevaluatingPlacesTheLaterRoundsWhateverTabShows)
+{
+    Rounds().StartTurnir();
+    PlayRound(1, T::Win41, T::Win40);
+    PlayRound(2, T::Win42, T::Win40);
+    S.ShowTab(0);
+    TPair* changed = Turnir().Pairs().ItemAs<TPair>(0);
+    changed->SetScore(T::Loss14);
+    Rounds().ResultChanged(*changed, true);
+    // Places by points, then set difference: Борисов now won round 1 by 4-1.
+    const std::map<int, std::vector<int>> places{{1, {3, 2, 1, 4}}, {2, {3, 2, 1, 4}}};
+    for (const auto& [round, expected] : places)
+        for (std::size_t i = 0; i < P.size(); ++i)
+            EXPECT_EQ(S.Record(P[i], round)->Ranking, expected[i]) << round << " " << i;
+    EXPECT_EQ(Turnir().TabIndex(), 0);
+    EXPECT_EQ(Turnir().Standings().RowAs<TPlayer>(0)->Tour, 0) << "the tab shown stays";
 }
 
 TEST_F(RoundLifecycleTest, DecliningTheReevaluationChangesOnlyThatRoundsRecords)
