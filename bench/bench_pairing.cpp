@@ -135,7 +135,8 @@ void BM_InfeasibleRoundExhaustive(benchmark::State& state)
         SendFixedPair(&simulation.Turnir, 1, outcast, simulation.Turnir.Players().RowAs<TBrik>(i), true);
     simulation.Turnir.SetCurrentTour(1);
     for (auto _ : state) {
-        ReferenceMakePairs(simulation.Turnir);
+        TCommandOutcome outcome;
+        ReferenceMakePairs(simulation.Turnir, outcome);
         state.PauseTiming();
         if (simulation.Turnir.ReportPair.Lines().last() != "Не удалось создать пару.")
             state.SkipWithError("the round was paired");

@@ -69,7 +69,7 @@ void BM_PairRound10(benchmark::State& state)
         TRoundLifecycle rounds(*turnir);
         rounds.SetTour(turnir->CurrentTour() - 1);
         state.ResumeTiming();
-        const bool paired = rounds.MakePairs();
+        const bool paired = bool(rounds.MakePairs());
         state.PauseTiming();
         if (!paired)
             state.SkipWithError("round 10 was not paired");
@@ -87,7 +87,7 @@ void BM_CloseRound10(benchmark::State& state)
         if (!PairDemoRound(*turnir, random))
             state.SkipWithError("round 10 was not paired");
         state.ResumeTiming();
-        const bool closed = TRoundLifecycle(*turnir).CloseTour();
+        const bool closed = bool(TRoundLifecycle(*turnir).CloseTour());
         state.PauseTiming();
         if (!closed)
             state.SkipWithError("round 10 was not closed");
