@@ -4,7 +4,6 @@
 // table larger than the cache. The address still tells apart two participants of one number,
 // as a damaged file may hold.
 #include "model/groupindex.h"
-#include "model/prefetch.h"
 #include "model/records.h"
 
 #include <utility>
@@ -33,13 +32,6 @@ public:
             if (who == participant)
                 return &value;
         return nullptr;
-    }
-
-    // A hint that Of(participant) is about to be asked.
-    void Prefetch(const TBrik* participant) const
-    {
-        if (participant)
-            ::Prefetch(FGroups.Of(participant->CatalogNumber).data());
     }
 
 private:

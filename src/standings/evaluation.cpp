@@ -1,7 +1,6 @@
 #include "evaluation.h"
 
 #include "model/groupindex.h"
-#include "model/prefetch.h"
 #include "rounds/scoresystems.h"
 #include "standings/playerreport.h"
 #include "standings/rating.h"
@@ -24,8 +23,7 @@ const TBrik* OpponentOf(const TPair& pair, int number)
 
 } // namespace
 
-// Apart from the participant and the round, which the batch knows for all records at once:
-// a large round's sums are read in no order and must take as few cache lines as they can.
+// Apart from the participant and the round, which the batch knows for all records at once.
 struct TEvaluation::TRecordSums
 {
     double KB = 0;
@@ -128,10 +126,7 @@ void TEvaluation::CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const
         if (!FPairsOf)
             FPairsOf = PairsByPlayer(FPairs);
         const int number = APlayer.Player->CatalogNumber;
-        const auto pairs = FPairsOf->Of(number);
-        for (const TPair* pair : pairs)
-            Prefetch(pair);
-        for (const TPair* pair : pairs)
+        for (const TPair* pair : FPairsOf->Of(number))
             if (pair->Filled())
                 Accumulate(*pair, number, APlayer.Tour, record, PRF);
     }
@@ -159,8 +154,8 @@ void TEvaluation::CalculateRecords(const std::vector<TPlayer*>& records) const
 
 void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
 {
-    // The sums lie side by side, apart from the records: the pairs name their players in no
-    // order the records follow, and the records of a large event are more than the cache holds.
+    // The pairs name their players in no order the records follow: the sums are gathered apart
+    // from the records, each found by its start number.
     const int tour = records.front()->Tour;
     std::vector<TRecordSums> sums(records.size());
     TGroupIndex<int> recordsOf; // by start number
@@ -168,41 +163,14 @@ void TEvaluation::CalculateRound(const std::vector<TPlayer*>& records) const
         if (const TBrik* participant = records[std::size_t(i)]->Player)
             recordsOf.Add(participant->CatalogNumber, i);
     recordsOf.Build();
-    const TParticipantIndex<double>& points = PointsOfRound(tour);
-    const auto& pairs = FPairs.FCollection();
-    const auto pairAt = [&](std::size_t k) -> const TPair& { return static_cast<const TPair&>(*pairs[k]); };
-    // The pairs, their players and the players' sums lie in no order of each other: each is
-    // asked for some pairs ahead, as soon as its address is known, so that the fetches overlap
-    // instead of each waiting for the one before.
-    const auto prefetchSums = [&](int number) {
-        for (int i : recordsOf.Of(number)) {
-            Prefetch(&sums[std::size_t(i)].KB);
-            Prefetch(&sums[std::size_t(i)].Rating.DS);
-        }
-    };
     // Each record sees its participant's pairs in the collection's order, as CalculatePlayer2
     // does, so that the sums come out the same to the last bit.
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
-        if (k + 3 * PrefetchAhead < pairs.size())
-            Prefetch(pairs[k + 3 * PrefetchAhead].get());
-        if (k + 2 * PrefetchAhead < pairs.size())
-            PrefetchPlayers(pairAt(k + 2 * PrefetchAhead));
-        if (k + PrefetchAhead < pairs.size()) {
-            const TPair& soon = pairAt(k + PrefetchAhead);
-            ForEachPlayerNumber(soon, prefetchSums);
-            points.Prefetch(soon.First);
-            points.Prefetch(soon.Second);
-        }
-        const TPair& pair = pairAt(k);
-        if (pair.Filled())
-            ForEachPlayerNumber(pair, [&](int number) {
+    for (const TPair* pair : TRecords<TPair>(FPairs))
+        if (pair->Filled())
+            ForEachPlayerNumber(*pair, [&](int number) {
                 for (int i : recordsOf.Of(number))
-                    Accumulate(pair, number, tour, sums[std::size_t(i)], nullptr);
+                    Accumulate(*pair, number, tour, sums[std::size_t(i)], nullptr);
             });
-    }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (i + PrefetchAhead < records.size())
-            PrefetchParticipant(records[i + PrefetchAhead]->Player);
+    for (std::size_t i = 0; i < records.size(); ++i)
         Finish(sums[i], *records[i], nullptr);
-    }
 }

@@ -1,7 +1,6 @@
 #include "roundlifecycle.h"
 
 #include "model/participantindex.h"
-#include "model/prefetch.h"
 #include "tournament/idlerules.h"
 #include "tournament/resultsfile.h"
 #include "tournament/turnir.h"
@@ -158,8 +157,6 @@ TCommandOutcome TRoundLifecycle::CloseTour()
     // opponents' records of the same round.
     standings.BeginUpdate();
     for (int row = 0; row < pairs.RowCount(); ++row) {
-        if (row + int(PrefetchAhead) < pairs.RowCount())
-            PrefetchPlayers(*pairs.RowAs<TPair>(row + int(PrefetchAhead)));
         TPair* pair = pairs.RowAs<TPair>(row);
         if (!pair->First)
             continue;
