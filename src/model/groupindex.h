@@ -23,8 +23,8 @@ public:
     void Build()
     {
         // Start numbers run from 1 without many gaps: then a group is found by its number's
-        // offset from the lowest, in a table a fraction of the hash table's size that stays in
-        // the cache. Other numbers go through the hash table.
+        // offset from the lowest, in a table a fraction of the hash table's size. Other numbers
+        // go through the hash table.
         std::int64_t low = 0, high = -1;
         if (!FAdded.empty()) {
             const auto [lowest, highest] = std::minmax_element(

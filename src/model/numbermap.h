@@ -1,9 +1,7 @@
 #pragma once
 // Whole numbers (start numbers, pair keys) mapped to ints in one open-addressed table with
 // linear probing: the indexes that pairing and the tiebreaks build from every earlier pair
-// look a key up for each of tens of thousands of pairs, where a general hash table spent
-// more time finding its buckets than the rest of the work, and a node a key scattered them
-// over the heap.
+// look a key up for each of tens of thousands of pairs.
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -86,9 +84,8 @@ private:
     {
         const auto bits = std::uint64_t(std::make_unsigned_t<TKey>(key));
         if constexpr (sizeof(TKey) <= 4) {
-            // Start numbers 1, 2, … keep their own places, side by side: no collisions, and
-            // the entries in use stay together in the cache. The high half folded in spreads
-            // numbers that differ only there.
+            // Start numbers 1, 2, … keep their own places, side by side: no collisions. The
+            // high half folded in spreads numbers that differ only there.
             return std::size_t(bits ^ (bits >> 16)) & (FTable.size() - 1);
         } else {
             // Fibonacci hashing: pair keys, whose low half is a start number, land far apart.

@@ -1,8 +1,7 @@
 #pragma once
 // Values found by their participant, grouped under its start number: start numbers lie close
-// together, so a lookup reads a small table by offset where a hash of the address probed a
-// table larger than the cache. The address still tells apart two participants of one number,
-// as a damaged file may hold.
+// together, so a lookup reads a small table by offset. The address still tells apart two
+// participants of one number, as a damaged file may hold.
 #include "model/groupindex.h"
 #include "model/records.h"
 

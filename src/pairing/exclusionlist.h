@@ -36,8 +36,7 @@ private:
     static std::uint64_t Key(const TPair& pair);
 
     // The earlier pairs, tens of thousands in a large event, under the smaller number the larger:
-    // a lookup reads a few numbers near each other, where a table of every pair is more memory
-    // than the cache holds.
+    // a lookup reads a few numbers near each other.
     TGroupIndex<int> FPast;
     // The codes and the pairs added since.
     TNumberMap<std::uint64_t> FKeys;

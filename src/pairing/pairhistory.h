@@ -1,8 +1,7 @@
 #pragma once
 // The pairs of a collection as the numbers pairing reads of them, taken from the records in
 // one pass. The exclusions, the order of move and the tables each ask about every earlier
-// pair; in a large event the records and their players lie scattered over more memory than
-// the cache holds, so reading them once for all three is what keeps pairing fast.
+// pair: reading the records once for all three is what keeps pairing fast.
 #include <vector>
 
 class TListView;

@@ -24,8 +24,7 @@ double SortedFunction(int FieldNum, const TPlayer* Item1, const TPlayer* Item2);
 
 // The comparison of two records under the priority list, read once for a sort. Each record's
 // numbers under the priorities are taken once, as its key, and records are compared by their
-// keys: a large round's sort compares each record a dozen times or more, and the records lie
-// over more memory than the caches hold.
+// keys: a large round's sort compares each record a dozen times or more.
 class TPlayersCompare
 {
 public:

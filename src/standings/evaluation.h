@@ -21,7 +21,7 @@ struct TRatingSums;
 // by participant when a single record is: make one for a batch of evaluations once the
 // records' points are set, and drop it before pairs or records are added or removed, or
 // points change. A batch evaluates the records of one round, whose opponents' points it reads
-// from the index rather than from their records, which lie all over the heap.
+// from the index rather than record by record.
 class TEvaluation
 {
 public:
@@ -31,8 +31,7 @@ public:
     // new rating (from every pair); with a report, hands it a line per pair and the totals.
     void CalculatePlayer2(TPlayer& APlayer, TPlayerReport* PRF) const;
     // CalculatePlayer2 of every record, without reports, in one pass over the pairs for each
-    // round among the records: a large event's pairs lie over more memory than the cache
-    // holds, and reading them in their order is several times faster than player by player.
+    // round among the records: several times faster than player by player in a large event.
     void CalculateRecords(const std::vector<TPlayer*>& records) const;
 
 private:
