@@ -3,6 +3,7 @@
 #include "appdoubles.h"
 #include "catalog/catalog.h"
 #include "model/textfile.h"
+#include "support/tournamentbuilder.h"
 #include "tournament/turnir.h"
 
 #include <QAbstractItemModel>
@@ -177,9 +178,7 @@ TEST_F(CatalogFrame, CheckBoxesEnterPlayersAndRefusalsRestoreThem)
     EXPECT_TRUE(model->data(model->index(0, 1), Qt::FontRole).value<QFont>().bold());
 
     // A participant with a game cannot leave: the box comes back.
-    auto pair = std::make_unique<TPair>(&Turnir);
-    pair->First = Turnir.Players().ItemAs<TBrik>(0);
-    Turnir.Pairs().AddData(std::move(pair));
+    TTournamentBuilder(Turnir).AddPair(0, Turnir.Players().ItemAs<TBrik>(0), nullptr);
     model->setData(model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
     EXPECT_EQ(model->data(model->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
     EXPECT_EQ(Dialogs.Messages.back().Text, "Невозможно удалить игрока т.к. уже есть с ним игры");

@@ -1,10 +1,11 @@
 #include "catalog/catalog.h"
-#include "tournament/catalogsync.h"
 #include "model/textfile.h"
-#include "tournament/turnir.h"
 #include "standings/standingsfixture.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
+#include "support/tournamentbuilder.h"
+#include "tournament/catalogsync.h"
+#include "tournament/turnir.h"
 
 #include <QDir>
 #include <QFile>
@@ -300,21 +301,12 @@ TEST_F(Catalog, LateEntryAndRefusedRemovals)
     Cat.SetChecked(a, true);
     Cat.SetChecked(b, true);
     // Round 3 is open: standings of rounds 0 to 2, pairs of rounds 1 to 3.
+    TTournamentBuilder build(Turnir);
     for (int tour = 0; tour <= 2; ++tour)
-        for (int i = 0; i < 2; ++i) {
-            auto record = std::make_unique<TPlayer>(&Turnir, Turnir.Standings().Count(),
-                                                    Turnir.Players().ItemAs<TBrik>(i));
-            record->Tour = tour;
-            Turnir.Standings().AddData(std::move(record));
-        }
-    for (int tour = 1; tour <= 3; ++tour) {
-        auto pair = std::make_unique<TPair>(&Turnir);
-        pair->Tour = tour;
-        pair->Number = Turnir.Pairs().Count();
-        pair->First = Turnir.Players().ItemAs<TBrik>(0);
-        pair->Second = Turnir.Players().ItemAs<TBrik>(1);
-        Turnir.Pairs().AddData(std::move(pair));
-    }
+        for (int i = 0; i < 2; ++i)
+            build.AddStanding(tour, Turnir.Players().ItemAs<TBrik>(i));
+    for (int tour = 1; tour <= 3; ++tour)
+        build.AddPair(tour, Turnir.Players().ItemAs<TBrik>(0), Turnir.Players().ItemAs<TBrik>(1));
     ASSERT_TRUE(Cat.SetChecked(late, true));
     const TBrik* entered = Turnir.Players().ItemAs<TBrik>(2);
     std::vector<int> recordTours, pairTours;
@@ -371,10 +363,7 @@ TEST_F(Catalog, DeletingAParticipantGoesThroughTheCatalog)
     EXPECT_EQ(ParticipantNames(), QStringList({"В"}));
 
     // A player with a game stays, and his row is checked again.
-    auto pair = std::make_unique<TPair>(&Turnir);
-    pair->Tour = 1;
-    pair->First = participant("В");
-    Turnir.Pairs().AddData(std::move(pair));
+    TTournamentBuilder(Turnir).AddPair(1, participant("В"), nullptr);
     Cat.List().RowAs<TBrik>(2)->Checked = false;
     EXPECT_EQ(Turnir.BrikDelete(participant("В")), 1);
     EXPECT_EQ(ParticipantNames(), QStringList({"В"}));

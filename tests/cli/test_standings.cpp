@@ -1,5 +1,5 @@
+#include "cli/fourplayercup.h"
 #include "standings/rating.h"
-#include "standings/standingsfixture.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -29,19 +29,8 @@ class StandingsCommand : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TBrik* a = T.Add("Антонов", 1500);
-        TBrik* b = T.Add("Борисов", 1600);
-        TBrik* c = T.Add("Васильев", 1700);
-        TBrik* d = T.Add("Григорьев", 1400);
-        T.Start();
-        T.Game(1, a, b, TStandingsTournament::Win41);
-        T.Game(1, c, d, TStandingsTournament::Draw33);
-        T.Close(1);
-        T.Game(2, a, c, TStandingsTournament::Win40);
-        T.Game(2, b, d, TStandingsTournament::Loss24);
-        T.Close(2);
         File = Dir.filePath("cup.sav");
-        ASSERT_TRUE(T.Turnir.SaveTurnir(File));
+        ASSERT_TRUE(SaveFourPlayerCup(T, File));
     }
 
     // What the standings view copies on the given tab, with new ratings on the final one.

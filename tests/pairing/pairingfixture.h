@@ -4,6 +4,7 @@
 #include "tournament/turnir.h"
 
 #include "support/recordingdialogs.h"
+#include "support/tournamentbuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,12 +16,8 @@ public:
     // A participant; the name defaults to "P" + number.
     TBrik* AddPlayer(int catalogNumber, const QString& name = QString())
     {
-        auto brik = std::make_unique<TBrik>();
-        brik->CatalogNumber = catalogNumber;
-        brik->FIO = name.isEmpty() ? "P" + QString::number(catalogNumber) : name;
-        TBrik* added = brik.get();
-        Turnir.Players().AddData(std::move(brik));
-        return added;
+        return Build.AddNumberedPlayer(catalogNumber,
+                                       name.isEmpty() ? "P" + QString::number(catalogNumber) : name);
     }
     // Participants named by letters A, B, C, ... with catalog numbers 1, 2, 3, ...
     std::vector<TBrik*> AddLettered(int count)
@@ -33,13 +30,7 @@ public:
     // A standings record of the round; records come in the order they are added.
     TPlayer* AddStanding(TBrik* player, int tour, double points, int status = 0)
     {
-        auto record = std::make_unique<TPlayer>(&Turnir, Turnir.Standings().Count(), player);
-        record->Tour = tour;
-        record->FPoints = points;
-        record->Status = status;
-        TPlayer* added = record.get();
-        Turnir.Standings().AddData(std::move(record));
-        return added;
+        return Build.AddStanding(tour, player, points, 0, status);
     }
     // Standings of round tour for the players, top to bottom, all with the same points.
     void AddStandings(const std::vector<TBrik*>& players, int tour, double points = 0)
@@ -47,21 +38,10 @@ public:
         for (TBrik* player : players)
             AddStanding(player, tour, points);
     }
-    // A pair of an earlier round (second may be null for a bye).
+    // A pair of an earlier round (second may be null for a bye, which is won).
     TPair* AddPair(int tour, TBrik* first, TBrik* second, int table = 0, int status = 0)
     {
-        auto pair = std::make_unique<TPair>(&Turnir);
-        pair->Tour = tour;
-        pair->Number = Turnir.Pairs().Count();
-        pair->First = first;
-        pair->Second = second;
-        pair->Status = status;
-        pair->TableNum = table;
-        if (!second && status == 0)
-            pair->SetScore(0);
-        TPair* added = pair.get();
-        Turnir.Pairs().AddData(std::move(pair));
-        return added;
+        return Build.AddPair(tour, first, second, !second && status == 0 ? 0 : -1, table, status);
     }
     void Forbid(int tour, TBrik* first, TBrik* second) { SendFixedPair(&Turnir, tour, first, second, true); }
     void Force(int tour, TBrik* first, TBrik* second) { SendFixedPair(&Turnir, tour, first, second, false); }
@@ -103,4 +83,7 @@ public:
     // What the last pairing said.
     TCommandOutcome Outcome;
     TTurnir Turnir;
+
+private:
+    TTournamentBuilder Build{Turnir};
 };

@@ -2,10 +2,11 @@
 // A tournament built in a few lines: participants, games with results by round, and the
 // closing of a round as the round lifecycle does it (records of the round, then their
 // evaluation). Shared by the standings, command-line and widget tests.
-#include "tournament/turnir.h"
 #include "standings/standings.h"
 #include "support/locale.h"
 #include "support/recordingdialogs.h"
+#include "support/tournamentbuilder.h"
+#include "tournament/turnir.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -28,41 +29,26 @@ public:
     TBrik* Add(const QString& fio, double rating = 1500, const QString& federation = "RUS",
                bool newPlayer = false)
     {
-        auto brik = std::make_unique<TBrik>();
-        brik->CatalogNumber = Turnir.Players().Count() + 1;
-        brik->FIO = fio;
-        brik->Rating = rating;
-        brik->Federation = federation;
-        brik->NewPlayer = newPlayer;
-        TBrik* raw = brik.get();
-        Turnir.Players().AddData(std::move(brik));
-        return raw;
+        return Build.AddPlayer(fio, rating, federation, newPlayer);
     }
 
     // "Начать турнир": round-0 records in the participants' order, round 1 open.
     void Start()
     {
         for (int i = 0; i < Turnir.Players().Count(); ++i)
-            AddRecord(Turnir.Players().ItemAs<TBrik>(i), 0, 0, 0, 0);
+            Build.AddStanding(0, Turnir.Players().ItemAs<TBrik>(i));
         Turnir.SetCurrentTour(1);
         ShowTab(0);
     }
 
     TPair* Game(int round, TBrik* first, TBrik* second, int result)
     {
-        TPair* pair = NewPair(round, first, second);
-        pair->SetScore(result);
-        return pair;
+        return Build.AddPair(round, first, second, result);
     }
     // A bye: the technical win.
     TPair* Bye(int round, TBrik* player) { return Game(round, player, nullptr, 0); }
     // An absent player's round.
-    TPair* Free(int round, TBrik* player)
-    {
-        TPair* pair = NewPair(round, player, nullptr);
-        pair->Status = 1;
-        return pair;
-    }
+    TPair* Free(int round, TBrik* player) { return Build.AddPair(round, player, nullptr, -1, 0, 1); }
 
     // "Закончить тур": a record per player of the round's pairs, then every one evaluated;
     // the next round opens (unless it was the last) and the tab of these standings shows.
@@ -104,18 +90,6 @@ public:
     TTurnir Turnir;
 
 private:
-    TPair* NewPair(int round, TBrik* first, TBrik* second)
-    {
-        auto pair = std::make_unique<TPair>(&Turnir);
-        pair->Tour = round;
-        pair->Number = Turnir.Pairs().Count();
-        pair->First = first;
-        pair->Second = second;
-        TPair* raw = pair.get();
-        Turnir.Pairs().AddData(std::move(pair));
-        return raw;
-    }
-
     std::vector<const TPair*> Pairs(int round) const
     {
         std::vector<const TPair*> pairs;
@@ -128,19 +102,10 @@ private:
     TPlayer* RecordAfter(int round, TBrik* player, double score)
     {
         const TPlayer* before = Record(player, round - 1);
-        return AddRecord(player, round, score, before ? before->Points() : 0, before ? before->Status : 0);
+        return Build.AddStanding(round, player, score, before ? before->Points() : 0,
+                                 before ? before->Status : 0);
     }
 
-    TPlayer* AddRecord(TBrik* player, int tour, double points, double oldPoints, int status)
-    {
-        auto record = std::make_unique<TPlayer>(&Turnir, Turnir.Standings().Count(), player);
-        record->Tour = tour;
-        record->FPoints = points;
-        record->FOldPoints = oldPoints;
-        record->Status = status;
-        TPlayer* raw = record.get();
-        Turnir.Standings().AddData(std::move(record));
-        return raw;
-    }
+    TTournamentBuilder Build{Turnir};
 };
 

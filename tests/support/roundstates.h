@@ -1,6 +1,7 @@
 #pragma once
 // Prepared states of a tournament's rounds for tests: participants, standings records and
 // pairs put straight into the lists, as a tournament file would hold them.
+#include "support/tournamentbuilder.h"
 #include "tournament/turnir.h"
 
 #include <algorithm>
@@ -8,40 +9,27 @@
 
 inline void AddParticipants(TTurnir& turnir, const QStringList& names)
 {
-    for (const QString& name : names) {
-        auto brik = std::make_unique<TBrik>();
-        brik->CatalogNumber = turnir.Players().Count() + 1;
-        brik->FIO = name;
-        brik->Rating = 1000 + 10 * turnir.Players().Count();
-        brik->Federation = "RUS";
-        turnir.Players().AddData(std::move(brik));
-    }
+    TTournamentBuilder build(turnir);
+    for (const QString& name : names)
+        build.AddPlayer(name, 1000 + 10 * turnir.Players().Count());
 }
 
 // Every participant's standing after `tour` rounds.
 inline void AddStandings(TTurnir& turnir, int tour)
 {
-    for (int i = 0; i < turnir.Players().Count(); ++i) {
-        // The key is a running number: the size of the collection when the record was made.
-        auto player =
-            std::make_unique<TPlayer>(&turnir, turnir.Standings().Count(), turnir.Players().ItemAs<TBrik>(i));
-        player->Tour = tour;
-        turnir.Standings().AddData(std::move(player));
-    }
+    TTournamentBuilder build(turnir);
+    for (int i = 0; i < turnir.Players().Count(); ++i)
+        build.AddStanding(tour, turnir.Players().ItemAs<TBrik>(i));
 }
 
 // A game of the round between participants `first` and `first` + 1 (start numbers).
 inline TPair* AddPair(TTurnir& turnir, int round, int first, bool filled)
 {
-    auto pair = std::make_unique<TPair>(&turnir);
-    pair->Tour = round;
-    pair->Number = turnir.Pairs().Count();
-    pair->First = turnir.Players().ItemAs<TBrik>(first - 1);
-    pair->Second = turnir.Players().ItemAs<TBrik>(first);
+    TPair* pair = TTournamentBuilder(turnir).AddPair(round, turnir.Players().ItemAs<TBrik>(first - 1),
+                                                     turnir.Players().ItemAs<TBrik>(first));
+    // The result's index alone, as a file holds it, without the points it gives.
     pair->FScore = filled ? 0 : -1;
-    TPair* result = pair.get();
-    turnir.Pairs().AddData(std::move(pair));
-    return result;
+    return pair;
 }
 
 // Rounds 1 … n started: the standings before each, the pairs of each (participants 1-2,
