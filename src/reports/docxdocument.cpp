@@ -368,7 +368,7 @@ private:
             const auto& row = table.FRows[r];
             xml.writeStartElement(WordNs, QStringLiteral("tr"));
             const bool heading = int(r) < table.HeadingRows;
-            if (table.RowHeight > 0 || heading) {
+            if (table.RowHeight > 0 || heading || table.KeepRowsWhole) {
                 xml.writeStartElement(WordNs, QStringLiteral("trPr"));
                 if (table.RowHeight > 0) {
                     xml.writeEmptyElement(WordNs, QStringLiteral("trHeight"));
@@ -376,6 +376,8 @@ private:
                                        QString::number(Twips(table.RowHeight)));
                     xml.writeAttribute(WordNs, QStringLiteral("hRule"), QStringLiteral("atLeast"));
                 }
+                if (table.KeepRowsWhole)
+                    xml.writeEmptyElement(WordNs, QStringLiteral("cantSplit"));
                 if (heading)
                     xml.writeEmptyElement(WordNs, QStringLiteral("tblHeader"));
                 xml.writeEndElement();

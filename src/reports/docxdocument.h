@@ -57,6 +57,7 @@ public:
     double CellMargin = 5.4;  // points left and right of a cell's text, Word's own default
     double FontSize = 0;      // 0: the document's size
     int HeadingRows = 0;      // rows repeated at the top of every page the table continues on
+    bool KeepRowsWhole = false; // a row that does not fit the rest of a page starts the next one
 
 private:
     friend class TDocxWriter;

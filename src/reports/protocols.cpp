@@ -238,16 +238,19 @@ std::unique_ptr<TDocxDocument> WordProtocolsDocument(const std::vector<const TPa
                                                      const TProtocolParams& params)
 {
     auto document = std::make_unique<TDocxDocument>();
-    document->SetMargins(20, 0, 20, 20);
+    // A printer cannot print to the paper's edge: the bottom keeps a margin as the others do.
+    document->SetMargins(20, 20, 20, 20);
     document->SetFontName(QStringLiteral("Arial"));
     document->SetFontSize(9);
     const int n = int(pairs.size());
     const int c = CardsPerRow(params);
     const int rows = n / c + (n % c != 0 ? 1 : 0);
     TDocxTable& grid = document->AddTable(rows, c);
-    grid.RowHeight = int(TDocxDocument::PageHeight) / c - 20;
+    // The rows of a page fit inside its margins, so that a page holds c rows of cards.
+    grid.RowHeight = int(document->TextHeight()) / c - 20;
     grid.BorderWidth = 1.5;
-    document->TypeText(QStringLiteral("---"));
+    // A row of cards that does not fit the rest of a page goes whole onto the next.
+    grid.KeepRowsWhole = true;
     const int S = params.SetCount;
     // The card keeps inside its grid cell's text margins.
     const double cardWidth = grid.Cell(1, 1).Width - 2 * grid.CellMargin;

@@ -8,6 +8,7 @@
 #include "tournament/turnir.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -272,12 +273,14 @@ TEST_F(Protocols, SevenGamesMakeAWordGridOfThreeRows)
     TDocxTable& grid = *document->Table(0);
     ASSERT_EQ(grid.RowCount(), 3);
     EXPECT_EQ(grid.CellCount(3), 3);
-    EXPECT_EQ(grid.RowHeight, 841 / 3 - 20);
+    // Three rows inside the page's margins of 20 points.
+    EXPECT_EQ(grid.RowHeight, 801 / 3 - 20);
+    EXPECT_TRUE(grid.KeepRowsWhole);
     for (int i = 0; i < 7; ++i) {
         TDocxCell& cell = grid.Cell(i / 3 + 1, i % 3 + 1);
         ASSERT_EQ(cell.Nested.size(), 1u) << i;
         TDocxTable& card = *cell.Nested[0];
-        EXPECT_EQ(card.RowHeight, 260 / 14);
+        EXPECT_EQ(card.RowHeight, 247 / 14);
         EXPECT_EQ(card.Cell(2, 1).Text, "3 тур");
     }
     EXPECT_TRUE(grid.Cell(3, 2).Nested.empty());
@@ -289,7 +292,9 @@ TEST_F(Protocols, SevenGamesMakeAWordGridOfThreeRows)
     TDocxTable& bye = *grid.Cell(3, 1).Nested[0];
     EXPECT_EQ(bye.Cell(2, 3).Text, "0 стол");
     EXPECT_EQ(bye.Cell(3, 2).Text, "");
-    EXPECT_EQ(document->Paragraphs().back(), "---");
+    // Nothing but the cards: no stray text after the grid.
+    for (const QString& paragraph : document->Paragraphs())
+        EXPECT_EQ(paragraph, "");
 }
 
 TEST_F(Protocols, WordProtocolsAreWrittenAndOpened)
@@ -299,6 +304,11 @@ TEST_F(Protocols, WordProtocolsAreWrittenAndOpened)
     EXPECT_EQ(Dialogs.Opened, QStringList{path});
     const QString xml = QString::fromUtf8(PackagePart(path, "word/document.xml"));
     EXPECT_EQ(xml.count("<w:tbl>"), 1 + 4);
+    // A row of cards never splits over a page break, and no margin is zero.
+    EXPECT_TRUE(xml.contains("<w:cantSplit/>"));
+    EXPECT_TRUE(xml.contains(
+        QRegularExpression("<w:pgMar w:top=\"400\" w:right=\"400\" w:bottom=\"400\" w:left=\"400\"")))
+        << qPrintable(xml.mid(xml.indexOf("<w:pgMar"), 120));
     EXPECT_TRUE(xml.contains("Соперников3"));
     EXPECT_FALSE(WordProtocols({}, 3, Params, Dialogs, Dir.path()));
 }
