@@ -1,7 +1,8 @@
 // The report documents of a 500-player tournament after 11 rounds: the cross table printed from
-// its preview window as PDF (501 rows of 502 cells), the place-ordered cross table (500 rows of
-// 19 cells, A4 landscape), and the score cards of the last round. And the memory the cross table
-// of 1,000 players takes, as the demo of that size prints it.
+// its preview window as PDF (500 rows of 502 cells, cut into bands of columns on A4 landscape
+// pages), the place-ordered cross table (500 rows of 19 cells, A4 landscape), and the score cards
+// of the last round. And the memory the cross table of 1,000 players takes, as the demo of that
+// size prints it.
 #include "model/dialogservice.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
@@ -84,6 +85,7 @@ void BM_CrossTablePdfOf500Players(benchmark::State& state)
             state.SkipWithError("the cross table was not written");
     }
 }
+// The bar: < 2 s.
 BENCHMARK(BM_CrossTablePdfOf500Players)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)

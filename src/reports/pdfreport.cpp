@@ -109,9 +109,10 @@ bool CopyWithAuthor(QIODevice& pdf, QIODevice& out)
 
 namespace {
 
-// A text that fits leaves this many pixels of its cell free: one before it, the rest before
-// the cell's right line, so that it never touches the text of the cell beside it.
-constexpr int CellPadding = 4;
+// A text that fits keeps this many pixels from either line of its cell, so that it never
+// touches a line or the text of the cell beside it.
+constexpr int CellInset = 3;
+constexpr int CellPadding = 2 * CellInset;
 
 bool HasLetter(const QString& text)
 {
@@ -163,50 +164,136 @@ int TCellMaker::Needs(const QString& text) const
     return IsBlank(text) ? 0 : FMetrics.horizontalAdvance(text) + CellPadding;
 }
 
-TBitmap TCellMaker::Cell(const QString& source, int width, bool topEdge, bool leftEdge) const
+std::pair<QString, QString> TCellMaker::HeadingLines(const QString& caption) const
 {
-    const bool hidden = width <= 1;
-    width = std::max(width, 1);
-    QString text = source;
-    // Most cells of a cross table are blank: they draw their lines only.
-    const bool blank = hidden || IsBlank(text);
+    std::pair<QString, QString> best{caption, QString()};
+    int bestWidth = FMetrics.horizontalAdvance(caption);
+    for (qsizetype at = caption.indexOf(' '); at > 0; at = caption.indexOf(' ', at + 1)) {
+        const QString first = caption.left(at).trimmed(), second = caption.mid(at + 1).trimmed();
+        const int width = std::max(FMetrics.horizontalAdvance(first), FMetrics.horizontalAdvance(second));
+        if (!first.isEmpty() && !second.isEmpty() && width < bestWidth) {
+            best = {first, second};
+            bestWidth = width;
+        }
+    }
+    return best;
+}
+
+int TCellMaker::HeadingNeeds(const QString& caption) const
+{
+    const auto [first, second] = HeadingLines(caption);
+    return std::max(Needs(first), Needs(second));
+}
+
+bool TCellMaker::HeadingWraps(const QString& caption, int width) const
+{
+    return Needs(caption) > width && !HeadingLines(caption).second.isEmpty();
+}
+
+std::vector<int> TCellMaker::ColumnNeeds(const QStringList& captions,
+                                         const std::vector<QStringList>& rows) const
+{
+    std::vector<int> needs;
+    for (int k = 0; k < captions.size(); ++k) {
+        int widest = HeadingNeeds(captions[k]);
+        for (const QStringList& texts : rows)
+            widest = std::max(widest, Needs(texts.value(k)));
+        needs.push_back(widest);
+    }
+    return needs;
+}
+
+std::vector<QStringList> RowTexts(const TListView& lv, bool numbering)
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(lv.RowCount()));
+    for (int r = 0; r < lv.RowCount(); ++r) {
+        QStringList texts{numbering ? QString::number(r + 1) : lv.RowText(r, 0)};
+        for (int k = 1; k < lv.ColumnCount(); ++k)
+            texts.append(lv.RowText(r, k));
+        rows.push_back(texts);
+    }
+    return rows;
+}
+
+TCellMaker::TLine TCellMaker::Fit(const QString& source, int width, int baseline) const
+{
+    TLine line{source, 0, 1.0, baseline};
     const int room = width - CellPadding;
-    int textWidth = blank ? 0 : FMetrics.horizontalAdvance(text);
-    if (!blank && textWidth > room && HasLetter(text)) {
-        const QString cut = FMetrics.elidedText(text, Qt::ElideRight, room);
+    int textWidth = FMetrics.horizontalAdvance(line.Text);
+    const bool number = !HasLetter(line.Text);
+    if (textWidth > room && !number) {
+        const QString cut = FMetrics.elidedText(line.Text, Qt::ElideRight, room);
         if (cut.size() > 1) {
-            text = cut;
-            textWidth = FMetrics.horizontalAdvance(text);
+            line.Text = cut;
+            textWidth = FMetrics.horizontalAdvance(line.Text);
         }
     }
     // What still does not fit is laid on a scratch as wide as it needs and the scratch squeezed
-    // into the cell; the edges are drawn on the cell itself, so they stay one pixel wide.
+    // into the cell. A number stands at the right of its cell, as figures line up in a column.
     const int scratchWidth = std::max(textWidth + 2, width);
-    const double squeeze = double(width) / scratchWidth;
-    const int baseline = 1 + FMetrics.ascent();
-    // Only a squeezed text can reach past its cell (a glyph's overhang); a clip on every cell
-    // would double the time of a large PDF.
-    const bool clipped = squeeze < 1;
+    line.Squeeze = double(width) / scratchWidth;
+    line.X = line.Squeeze < 1 ? 1
+                              : std::max(1, number ? width - CellInset - textWidth
+                                                   : std::min(CellInset, width - 1 - textWidth));
+    return line;
+}
+
+TBitmap TCellMaker::Cell(const QString& text, int width, bool topEdge, bool leftEdge) const
+{
+    const bool hidden = width <= 1;
+    width = std::max(width, 1);
+    // Most cells of a cross table are blank: they draw their lines only.
+    std::vector<TLine> lines;
+    if (!hidden && !IsBlank(text))
+        lines.push_back(Fit(text, width, 1 + FMetrics.ascent()));
+    return Draw(lines, width, CellHeight, topEdge, leftEdge);
+}
+
+TBitmap TCellMaker::Heading(const QString& caption, int width, int height, bool leftEdge) const
+{
+    width = std::max(width, 1);
+    std::vector<TLine> lines;
+    if (width > 1 && !IsBlank(caption)) {
+        if (height > CellHeight && HeadingWraps(caption, width)) {
+            const auto [first, second] = HeadingLines(caption);
+            const int lineHeight = height / 2;
+            lines.push_back(Fit(first, width, 1 + FMetrics.ascent()));
+            lines.push_back(Fit(second, width, lineHeight + FMetrics.ascent()));
+        } else {
+            // A caption of one line stands in the middle of a tall heading.
+            lines.push_back(Fit(caption, width, (height - FMetrics.height()) / 2 + FMetrics.ascent()));
+        }
+    }
+    return Draw(lines, width, height, true, leftEdge);
+}
+
+TBitmap TCellMaker::Draw(const std::vector<TLine>& lines, int width, int height, bool topEdge,
+                         bool leftEdge) const
+{
     const QFont font = FFont;
     // The page is white already. A white box of its own would, once a viewer rounds it to
-    // screen pixels, paint over the one-pixel line of the cell beside or above it.
-    return TBitmap(width, CellHeight, [=](QPainter& painter) {
-        if (!blank) {
+    // screen pixels, paint over the one-pixel line of the cell beside or above it. The edges are
+    // drawn on the cell itself, so they stay one pixel wide under a squeezed text.
+    return TBitmap(width, height, [=](QPainter& painter) {
+        for (const TLine& line : lines) {
             painter.save();
-            if (clipped)
-                painter.setClipRect(QRect(0, 0, width, CellHeight), Qt::IntersectClip);
-            painter.scale(squeeze, 1.0);
+            // Only a squeezed text can reach past its cell (a glyph's overhang); a clip on every
+            // cell would double the time of a large PDF.
+            if (line.Squeeze < 1)
+                painter.setClipRect(QRect(0, 0, width, height), Qt::IntersectClip);
+            painter.scale(line.Squeeze, 1.0);
             painter.setFont(font);
             painter.setPen(Qt::black);
-            painter.drawText(QPointF(1, baseline), text);
+            painter.drawText(QPointF(line.X, line.Baseline), line.Text);
             painter.restore();
         }
         if (leftEdge)
-            DrawPixelLine(painter, 0, 0, 0, CellHeight);
+            DrawPixelLine(painter, 0, 0, 0, height);
         if (topEdge)
             DrawPixelLine(painter, 0, 0, width, 0);
-        DrawPixelLine(painter, width - 1, 0, width - 1, CellHeight);
-        DrawPixelLine(painter, 0, CellHeight - 1, width, CellHeight - 1);
+        DrawPixelLine(painter, width - 1, 0, width - 1, height);
+        DrawPixelLine(painter, 0, height - 1, width, height - 1);
     });
 }
 
@@ -301,7 +388,6 @@ void TPDFReport::Space()
 
 void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
 {
-    MultiBMP = true;
     qint64 total = 0;
     int hidden = 0;
     for (int k = 0; k < lv.ColumnCount(); ++k) {
@@ -311,35 +397,34 @@ void TPDFReport::CreateTable(const TListView& lv, bool Nom_pp)
     // A hidden column is still drawn 1 pixel wide; that pixel comes out of the others' share,
     // so that a row never passes the box and wraps into a blank line.
     const int share = PageWidth - PageLeft - hidden;
-    auto table = std::make_unique<TQueuedTable>();
-    table->Points = CellPoints;
+    std::vector<int> widths;
+    QStringList captions;
     for (int k = 0; k < lv.ColumnCount(); ++k) {
-        table->Widths.push_back(total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0);
-        table->Captions.append(lv.ColumnCaption(k));
+        widths.push_back(total > 0 ? int(qint64(std::max(lv.ColumnWidth(k), 0)) * share / total) : 0);
+        captions.append(lv.ColumnCaption(k));
     }
-    table->Rows.reserve(size_t(lv.RowCount()));
-    for (int r = 0; r < lv.RowCount(); ++r) {
-        QStringList texts{Nom_pp ? QString::number(r + 1) : lv.RowText(r, 0)};
-        for (int k = 1; k < lv.ColumnCount(); ++k)
-            texts.append(lv.RowText(r, k));
-        table->Rows.push_back(texts);
-    }
+    std::vector<QStringList> rows = RowTexts(lv, Nom_pp);
     // A column too narrow for its texts takes room from those with room to spare, so that a
     // name is cut only when the page has no room for it. A hidden column stays hidden.
-    const TCellMaker maker(CellPoints);
-    std::vector<int> needs(table->Widths.size(), 0);
-    for (size_t k = 0; k < needs.size(); ++k) {
-        if (table->Widths[k] <= 1) {
-            needs[k] = table->Widths[k];
-            continue;
-        }
-        needs[k] = maker.Needs(table->Captions.value(int(k)));
-        for (const QStringList& texts : table->Rows)
-            needs[k] = std::max(needs[k], maker.Needs(texts.value(int(k))));
-    }
-    ShareOutRoom(table->Widths, needs);
-    BiList->push_back(TBiEntry{QStringLiteral("Table"), nullptr, std::move(table)});
+    std::vector<int> needs = TCellMaker(CellPoints).ColumnNeeds(captions, rows);
+    for (size_t k = 0; k < needs.size(); ++k)
+        if (widths[k] <= 1)
+            needs[k] = widths[k];
+    ShareOutRoom(widths, needs);
+    QueueTable(captions, widths, std::move(rows));
+    // Every cell is placed side by side; what is queued after the table is not.
     MultiBMP = false;
+}
+
+void TPDFReport::QueueTable(const QStringList& captions, const std::vector<int>& widths,
+                            std::vector<QStringList> rows)
+{
+    auto table = std::make_unique<TQueuedTable>();
+    table->Points = CellPoints;
+    table->Captions = captions;
+    table->Widths = widths;
+    table->Rows = std::move(rows);
+    BiList->push_back(TBiEntry{QStringLiteral("Table"), nullptr, std::move(table)});
 }
 
 void TPDFReport::SetDocumentTitle(const QString& title)
@@ -389,6 +474,18 @@ void TPDFReport::FitWidthToPage()
 {
     const double surfaceHeight = PageHeight + PageTop + FooterSpace();
     PageWidth = int(FWriter->width() * surfaceHeight / FWriter->height()) - 2 * PageLeft;
+}
+
+void TPDFReport::FitBoxToPaper()
+{
+    PageWidth = FWriter->width() - 2 * PageLeft;
+    PageHeight = std::min(MostPageHeight, FWriter->height() - PageTop - FooterSpace());
+}
+
+int TPDFReport::LaidOutHeight()
+{
+    WriterPrint(true);
+    return TempY;
 }
 
 void TPDFReport::StartPage()
@@ -502,9 +599,17 @@ void TPDFReport::PlaceTable(const TQueuedTable& table)
         return FCounting ? TBitmap(std::max(table.Widths[k], 1), CellHeight, nullptr)
                          : maker.Cell(text, table.Widths[k], top, k == 0);
     };
+    // The heading row is two lines high when a caption needs them.
+    int headingHeight = CellHeight;
+    for (size_t k = 0; k < table.Widths.size(); ++k)
+        if (table.Widths[k] > 1 && maker.HeadingWraps(table.Captions.value(int(k)), table.Widths[k]))
+            headingHeight = 2 * CellHeight;
     FHeading.clear();
     for (size_t k = 0; k < table.Widths.size() && !FStop; ++k) {
-        FHeading.push_back(cell(table.Captions.value(int(k)), k, true));
+        const int width = std::max(table.Widths[k], 1);
+        FHeading.push_back(FCounting
+                               ? TBitmap(width, headingHeight, nullptr)
+                               : maker.Heading(table.Captions.value(int(k)), width, headingHeight, k == 0));
         PlaceBitmap(FHeading.back(), AlignText, true);
         StartPageWhenFull();
     }

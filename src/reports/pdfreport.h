@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class TListView;
@@ -55,21 +56,49 @@ class TCellMaker
 {
 public:
     explicit TCellMaker(double points);
-    // A cell: width × 18 pixels, a box with the wanted edges, the text 1 pixel from the left and
-    // clear of the right edge. A text too wide for the cell is cut with "…" inside it; a number
-    // (a text without letters) is squeezed instead, as a cut number would read as another one,
-    // and so is a text of which the cut would keep nothing. A cell of a hidden column (one pixel
-    // or less) draws no text: squeezed into one pixel it could only be glued onto its
-    // neighbour's.
+    // A cell: width × 18 pixels, a box with the wanted edges, the text a few pixels clear of both
+    // lines: on the left, or on the right for a number (a text without letters), so that figures
+    // line up in a column. A text too wide for the cell is cut with "…" inside it; a number is
+    // squeezed instead, as a cut number would read as another one, and so is a text of which the
+    // cut would keep nothing. A cell of a hidden column (one pixel or less) draws no text:
+    // squeezed into one pixel it could only be glued onto its neighbour's.
     TBitmap Cell(const QString& text, int width, bool topEdge, bool leftEdge) const;
+    // A heading cell height pixels high: a caption too wide for one line is broken at a space
+    // onto two when the cell is high enough, rather than squeezed.
+    TBitmap Heading(const QString& caption, int width, int height, bool leftEdge) const;
     // The width of a cell that shows text whole; 0 for a blank text.
     int Needs(const QString& text) const;
+    // The width of a heading cell that shows the caption whole on at most two lines.
+    int HeadingNeeds(const QString& caption) const;
+    // Whether the caption takes two lines in a heading cell width pixels wide.
+    bool HeadingWraps(const QString& caption, int width) const;
+    // The width each column needs to show its caption (on two lines at most) and every text of
+    // its rows whole.
+    std::vector<int> ColumnNeeds(const QStringList& captions, const std::vector<QStringList>& rows) const;
 
 private:
+    // One line of text as a cell draws it.
+    struct TLine
+    {
+        QString Text;
+        int X;
+        double Squeeze;
+        int Baseline;
+    };
+    TLine Fit(const QString& text, int width, int baseline) const;
+    // The caption broken at the space that makes its longer line shortest; the second line is
+    // empty when no break makes it shorter.
+    std::pair<QString, QString> HeadingLines(const QString& caption) const;
+    TBitmap Draw(const std::vector<TLine>& lines, int width, int height, bool topEdge, bool leftEdge) const;
+
     QFont FFont;
     QFontMetrics FMetrics;
 };
 TBitmap CellBitmap(const QString& text, int width, bool topEdge, bool leftEdge, double points = 9);
+
+// The texts of lv's rows, one per column; numbering puts 1, 2, … in the first column instead of
+// the rows' captions.
+std::vector<QStringList> RowTexts(const TListView& lv, bool numbering);
 
 class TPDFReport
 {
@@ -91,6 +120,10 @@ public:
     // The rows and columns of lv as one table; Nom_pp numbers the rows 1, 2, … in the first
     // column instead of showing the rows' captions.
     void CreateTable(const TListView& lv, bool Nom_pp);
+    // A table whose cells have the given widths in surface pixels, one per caption; each row
+    // holds a text per column.
+    void QueueTable(const QStringList& captions, const std::vector<int>& widths,
+                    std::vector<QStringList> rows);
     // The document information's title; the author is the program's maker.
     void SetDocumentTitle(const QString& title);
     // A landscape A4 page instead of a portrait one.
@@ -109,6 +142,12 @@ public:
     void FitHeightToPage();
     // The other way round: PageWidth becomes what a page as tall as PageHeight holds.
     void FitWidthToPage();
+    // The box as large as the page at the surface's own 96 pixels an inch: type prints at the
+    // size it is set in.
+    void FitBoxToPaper();
+    // Where on its last page the queue laid out so far would end: what is left of a page for
+    // the tables still to come.
+    int LaidOutHeight();
 
     TBiList& Queue() { return *BiList; }
     // Pages started by the last layout.

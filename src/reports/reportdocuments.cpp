@@ -7,11 +7,13 @@
 #include "model/writtenfiles.h"
 #include "pdfreport.h"
 #include "rounding.h"
+#include "tablebands.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <cmath>
+#include <numeric>
 
 QStringList TTitleBlock::Lines() const
 {
@@ -37,6 +39,17 @@ void PdfTitleBlock(TPDFReport& report, const TTitleBlock& block)
     if (!lines.isEmpty())
         report.EmptyHalfLine();
 }
+
+namespace {
+
+// The report's own title under the title block, a little space below it.
+void PdfReportTitle(TPDFReport& report, const QString& title)
+{
+    report.InsertTextAsBMP(title, ReportTitlePoints);
+    report.EmptyHalfLine();
+}
+
+} // namespace
 
 void WordTitleBlock(TDocxDocument& document, const TTitleBlock& block)
 {
@@ -150,48 +163,6 @@ void LeaveRoomForCaptions(std::vector<double>& widths, const std::vector<double>
     }
 }
 
-// The leading columns that say whose row it is (number and name): those up to the widest of
-// the first three. Every band of a cut table repeats them.
-size_t RowNamingColumns(const std::vector<int>& shown, const TListView& lv)
-{
-    size_t widest = 0;
-    for (size_t t = 1; t < std::min<size_t>(3, shown.size()); ++t)
-        if (lv.ColumnWidth(shown[t]) > lv.ColumnWidth(shown[widest]))
-            widest = t;
-    return widest + 1;
-}
-
-// The shown columns cut into bands that fit width at their least widths, each band beginning
-// with the row-naming columns. One band when the whole table fits.
-std::vector<std::vector<size_t>> Bands(const std::vector<double>& least, size_t naming, double width)
-{
-    double all = 0;
-    for (double w : least)
-        all += w;
-    std::vector<size_t> band;
-    for (size_t t = 0; t < least.size(); ++t)
-        band.push_back(t);
-    if (all <= width || naming >= least.size())
-        return {band};
-    double namingWidth = 0;
-    for (size_t t = 0; t < naming; ++t)
-        namingWidth += least[t];
-    std::vector<std::vector<size_t>> bands;
-    band.assign(band.begin(), band.begin() + std::ptrdiff_t(naming));
-    double used = namingWidth;
-    for (size_t t = naming; t < least.size(); ++t) {
-        if (band.size() > naming && used + least[t] > width) {
-            bands.push_back(band);
-            band.resize(naming);
-            used = namingWidth;
-        }
-        band.push_back(t);
-        used += least[t];
-    }
-    bands.push_back(band);
-    return bands;
-}
-
 } // namespace
 
 void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWordFit fit)
@@ -207,7 +178,7 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWo
     };
     // Narrow columns such as the cross table's keep a number on one line.
     constexpr double CellMargin = 1.5;
-    const double width = document.TextWidth();
+    double width = document.TextWidth();
     // No caption and no cell breaks inside a word.
     const auto leastWidths = [&](double points) {
         const TWordWidths words(points);
@@ -237,14 +208,19 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWo
         }
     }
     const TWordWidths words(fontSize);
-    // A table too wide for the page is cut into bands of columns printed one under another, as
-    // a wide spreadsheet prints, rather than squeezed into columns no text fits. Each band is
-    // cut again into tables of a page's rows, each on a page of its own: word processors lay
+    // A table too wide for the page is cut into bands of columns, as a wide spreadsheet prints,
+    // rather than squeezed into columns no text fits; landscape pages hold more of each. Each band
+    // is cut again into tables of a page's rows, each on a page of its own: word processors lay
     // out such a grid of a 500-player event many times faster than tables running over pages.
     // A table kept whole names its rows with all its columns: one band.
-    const size_t naming = fit == TWordFit::Shrink ? shown.size() : RowNamingColumns(shown, lv);
-    std::vector<std::vector<size_t>> bands = Bands(least, naming, width);
+    std::vector<double> listWidths;
+    for (int k : shown)
+        listWidths.push_back(lv.ColumnWidth(k));
+    const size_t naming = fit == TWordFit::Shrink ? shown.size() : RowNamingColumns(listWidths);
+    std::vector<std::vector<size_t>> bands = ColumnBands(least, naming, width);
     if (bands.size() > 1) {
+        document.SetLandscape();
+        width = document.TextWidth();
         // Every page of a cut table names its rows on one line each, or its rows grow too high
         // for a page.
         for (size_t t = 0; t < naming; ++t) {
@@ -253,43 +229,45 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWo
                 widest = std::max(widest, words.Whole(text(u, shown[t])));
             least[t] = std::max(least[t], std::min(widest + 2 * CellMargin, width / 3));
         }
-        bands = Bands(least, naming, width);
+        bands = ColumnBands(least, naming, width);
     }
     const int rowsPerTable =
         bands.size() == 1 ? std::max(1, lv.RowCount()) : std::max(1, int(document.TextHeight() / (1.5 * fontSize)) - 3);
-    bool first = true;
+    std::vector<std::vector<double>> bandWidths;
     for (const std::vector<size_t>& band : bands) {
         std::vector<double> widths, bandLeast;
         double total = 0;
         for (size_t t : band)
-            total += lv.ColumnWidth(shown[t]);
+            total += listWidths[t];
         for (size_t t : band) {
-            widths.push_back(lv.ColumnWidth(shown[t]) / total * width);
+            widths.push_back(listWidths[t] / total * width);
             bandLeast.push_back(least[t]);
         }
         LeaveRoomForCaptions(widths, bandLeast);
-        for (int from = 0; from == 0 || from < lv.RowCount(); from += rowsPerTable) {
-            // Word joins two tables with nothing between them into one.
-            if (!first) {
-                document.NewPage();
-                document.TypeText(QStringLiteral("(продолжение)"));
-            }
-            first = false;
-            TDocxTable& table = document.AddTable(1, int(band.size()));
-            table.CellMargin = CellMargin;
-            if (fontSize != document.FontSize())
-                table.FontSize = fontSize;
-            table.HeadingRows = 1;
-            for (size_t c = 0; c < band.size(); ++c) {
-                table.Cell(1, int(c) + 1).Width = RoundHalfEven(widths[c]);
-                table.Cell(1, int(c) + 1).Text = lv.ColumnCaption(shown[band[c]]);
-            }
-            const int to = std::min(lv.RowCount(), from + rowsPerTable);
-            for (int u = from; u < to; ++u) {
-                table.AddRow();
-                for (size_t c = 0; c < band.size(); ++c)
-                    table.Cell(u - from + 2, int(c) + 1).Text = text(u, shown[band[c]]);
-            }
+        bandWidths.push_back(widths);
+    }
+    bool first = true;
+    for (const TTablePage& page : TablePages(bands.size(), lv.RowCount(), rowsPerTable)) {
+        const std::vector<size_t>& band = bands[page.Band];
+        // Word joins two tables with nothing between them into one.
+        if (!first) {
+            document.NewPage();
+            document.TypeText(QStringLiteral("(продолжение)"));
+        }
+        first = false;
+        TDocxTable& table = document.AddTable(1, int(band.size()));
+        table.CellMargin = CellMargin;
+        if (fontSize != document.FontSize())
+            table.FontSize = fontSize;
+        table.HeadingRows = 1;
+        for (size_t c = 0; c < band.size(); ++c) {
+            table.Cell(1, int(c) + 1).Width = RoundHalfEven(bandWidths[page.Band][c]);
+            table.Cell(1, int(c) + 1).Text = lv.ColumnCaption(shown[band[c]]);
+        }
+        for (int u = page.FirstRow; u < page.EndRow; ++u) {
+            table.AddRow();
+            for (size_t c = 0; c < band.size(); ++c)
+                table.Cell(u - page.FirstRow + 2, int(c) + 1).Text = text(u, shown[band[c]]);
         }
     }
 }
@@ -305,7 +283,10 @@ bool WordReport(const QString& title, int fontSize, const TListView& lv, bool nu
         document.SetLandscape();
     document.SetFontSize(fontSize);
     WordTitleBlock(document, block);
+    document.SetFontSize(ReportTitlePoints);
     document.TypeText(title);
+    // The table's size is the document's own; the title keeps its size.
+    document.SetFontSize(fontSize);
     WordTable(document, lv, numbering, fit);
     const QString path = DocumentPath(folder, title, QStringLiteral(".docx"));
     if (!MayReplace(dialogs, path))
@@ -337,8 +318,7 @@ bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialog
     }
     report.SetDocumentTitle(title);
     PdfTitleBlock(report, block);
-    report.InsertTextAsBMP(title, 10);
-    report.EmptyHalfLine();
+    PdfReportTitle(report, title);
     report.CreateTable(lv, look.Numbering);
     // A layout stopped at a bitmap that could not be drawn still keeps the pages it placed.
     report.Execute();
@@ -354,6 +334,65 @@ bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMo
                             block);
 }
 
+namespace {
+
+// The widths a grid's columns take when it is cut into bands: a name at most a third of the
+// page (a longer one is cut inside its cell), and every further column as wide as the widest of
+// them needs, so that the columns line up alike on every page.
+std::vector<double> BandedWidths(const std::vector<int>& needs, size_t naming, double width)
+{
+    std::vector<double> least;
+    int widest = 0;
+    for (size_t t = naming; t < needs.size(); ++t)
+        widest = std::max(widest, needs[t]);
+    for (size_t t = 0; t < needs.size(); ++t)
+        least.push_back(t < naming ? std::min(double(needs[t]), width / 3) : widest);
+    return least;
+}
+
+// The grid cut into bands of columns and blocks of rows, a page each, the pages of a block of
+// rows one after another; every page repeats the row-naming columns and the heading row, and
+// those after the first say "(продолжение)".
+void QueueBandedTable(TPDFReport& report, const QString& title, const QStringList& captions,
+                      const std::vector<double>& listWidths, const std::vector<int>& needs,
+                      const std::vector<QStringList>& rows)
+{
+    const double width = report.PageWidth - report.PageLeft;
+    const size_t naming = RowNamingColumns(listWidths);
+    const std::vector<double> least = BandedWidths(needs, naming, width);
+    const std::vector<std::vector<size_t>> bands = ColumnBands(least, naming, width);
+    const TCellMaker maker(report.CellPoints);
+    int headingRows = 1;
+    for (size_t t = 0; t < least.size(); ++t)
+        if (maker.HeadingWraps(captions[int(t)], int(least[t])))
+            headingRows = 2;
+    const int rowsPerPage = (report.PageHeight - report.LaidOutHeight()) / CellHeight - headingRows;
+    bool first = true;
+    for (const TTablePage& page : TablePages(bands.size(), int(rows.size()), rowsPerPage)) {
+        if (!first) {
+            report.NewPage();
+            PdfReportTitle(report, title + QStringLiteral(" (продолжение)"));
+        }
+        first = false;
+        QStringList bandCaptions;
+        std::vector<int> widths;
+        for (size_t t : bands[page.Band]) {
+            bandCaptions.append(captions[int(t)]);
+            widths.push_back(int(least[t]));
+        }
+        std::vector<QStringList> bandRows;
+        for (int r = page.FirstRow; r < page.EndRow; ++r) {
+            QStringList texts;
+            for (size_t t : bands[page.Band])
+                texts.append(rows[size_t(r)].value(int(t)));
+            bandRows.push_back(texts);
+        }
+        report.QueueTable(bandCaptions, widths, std::move(bandRows));
+    }
+}
+
+} // namespace
+
 bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialogService& dialogs,
                       const QString& path, const TTitleBlock& block)
 {
@@ -361,22 +400,40 @@ bool PreviewPdfReport(const QString& reportFullName, const TListView& lv, TDialo
     report.PageWidth = 760;
     report.FitHeightToPage();
     report.SetDocumentTitle(reportFullName);
+    // A table wider than the portrait page at a readable size, such as the grid of every
+    // participant against every other, is cut into bands on landscape pages at true size.
+    QStringList captions;
+    std::vector<double> listWidths;
+    std::vector<int> shownColumns;
+    for (int k = 0; k < lv.ColumnCount(); ++k) {
+        if (lv.ColumnWidth(k) <= 0)
+            continue;
+        shownColumns.push_back(k);
+        captions.append(lv.ColumnCaption(k));
+        listWidths.push_back(lv.ColumnWidth(k));
+    }
+    std::vector<QStringList> rows = RowTexts(lv, false);
+    if (int(shownColumns.size()) < lv.ColumnCount())
+        for (QStringList& texts : rows) {
+            QStringList shown;
+            for (int k : shownColumns)
+                shown.append(texts.value(k));
+            texts = shown;
+        }
+    const std::vector<int> needs = TCellMaker(report.CellPoints).ColumnNeeds(captions, rows);
+    const std::vector<double> least = BandedWidths(needs, RowNamingColumns(listWidths), report.PageWidth);
+    const bool cut = std::accumulate(least.begin(), least.end(), 0.0) > report.PageWidth - report.PageLeft;
+    if (cut) {
+        report.SetLandscape();
+        report.FitBoxToPaper();
+    }
     PdfTitleBlock(report, block);
     report.AlignText = pdfLeft;
-    report.MultiBMP = true;
-    const QFont font = SurfaceFont(20);
-    const QFontMetrics metrics(font);
-    const int baseline = metrics.ascent();
-    const TBitmap title(metrics.horizontalAdvance(reportFullName), 30, [=](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QPointF(0, baseline), reportFullName);
-    });
-    report.AlignText = pdfCenter;
-    report.CreateBMP(title);
-    report.NewLine();
-    report.NewLine();
-    report.CreateTable(lv, false);
+    PdfReportTitle(report, reportFullName);
+    if (cut)
+        QueueBandedTable(report, reportFullName, captions, listWidths, needs, rows);
+    else
+        report.CreateTable(lv, false);
     report.Execute();
     return SavePdfDocument(report, path, dialogs, TOpenFailure::NoProgram);
 }

@@ -41,6 +41,8 @@ struct TTitleBlock
     // The tournament's name; its place and date; its chief arbiter. Empty texts are left out.
     QStringList Lines() const;
 };
+// Every report's title is set at this size, in the PDF and the Word documents alike.
+constexpr int ReportTitlePoints = 14;
 // The block as the first lines of a document.
 void PdfTitleBlock(TPDFReport& report, const TTitleBlock& block);
 void WordTitleBlock(TDocxDocument& document, const TTitleBlock& block);
@@ -69,14 +71,15 @@ bool SaveWordDocument(const TDocxDocument& document, const QString& path, TDialo
 bool SavePdfDocument(TPDFReport& report, const QString& path, TDialogService& dialogs,
                      TOpenFailure openFailure = TOpenFailure::CannotOpen);
 
-// How a table too wide for the page is made to fit it: cut into bands of columns printed one
-// under another, as a wide spreadsheet prints; or, for a table read row by row such as the
-// pairs of a round, kept whole with its text shrunk until the longest words fit, names wrapping
-// inside their cells.
+// How a table too wide for the page is made to fit it: cut into bands of columns on landscape
+// pages, as a wide spreadsheet prints (see tablebands.h); or, for a table read row by row such as
+// the pairs of a round, kept whole with its text shrunk until the longest words fit, names
+// wrapping inside their cells.
 enum class TWordFit { Bands, Shrink };
 // The list as a table at the end of the document. Hidden columns (width 0) are left out; a
 // column is at least as wide as the longest word of its caption, so no heading breaks inside
-// a word. The heading row repeats on every page the table continues on.
+// a word. The heading row repeats on every page the table continues on. A table cut into bands
+// turns the document's pages landscape.
 void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWordFit fit = TWordFit::Bands);
 // Each returns true when the document was written.
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,

@@ -11,8 +11,9 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -188,7 +189,9 @@ TEST_F(ReportDocuments, WordReportIsAPackageWithTitleAndTable)
     // Font size 13 in half points, the document's default in its styles rather than repeated
     // in every cell; margins of 30 points in twentieths.
     EXPECT_TRUE(QString::fromUtf8(PackagePart(path, "word/styles.xml")).contains("w:val=\"26\""));
-    EXPECT_FALSE(xml.contains("<w:sz "));
+    // Only the title has a size of its own: 14 points, as every report's.
+    EXPECT_GE(xml.count("<w:sz w:val=\"28\"/>"), 1);
+    EXPECT_EQ(xml.count("<w:sz "), xml.count("<w:sz w:val=\"28\"/>"));
     EXPECT_TRUE(xml.contains("w:top=\"600\""));
 }
 
@@ -368,9 +371,74 @@ TEST_F(ReportDocuments, WordTableTooWideForThePageIsCutIntoBandsThatRepeatTheNam
         }
     }
     EXPECT_EQ(columns, captions.mid(2));
+    // On landscape pages, every band of the first rows before the rows that follow.
+    EXPECT_GT(document.TextWidth(), document.TextHeight());
+    EXPECT_EQ(document.Table(1)->Cell(2, 2).Text, "Участник 1");
     const TDocxTable& last = *document.Table(document.TableCount() - 1);
     EXPECT_EQ(last.Cell(last.RowCount(), 2).Text, "Участник 60");
     EXPECT_EQ(shownRows, 60 * bands);
     const std::vector<QString> paragraphs = document.Paragraphs();
     EXPECT_EQ(std::count(paragraphs.begin(), paragraphs.end(), "(продолжение)"), document.TableCount() - 1);
+}
+
+TEST_F(ReportDocuments, PdfGridTooWideForThePageIsCutIntoLandscapeBandsBlockByBlock)
+{
+    QStringList captions{"Номер", "Игрок А/Игрок B"};
+    std::vector<int> widths{30, 170};
+    for (int c = 1; c <= 80; ++c) {
+        captions.append(QString("К%1").arg(c));
+        widths.push_back(35);
+    }
+    std::vector<QStringList> rows;
+    for (int r = 1; r <= 80; ++r) {
+        // The name ends in a word of its own: a number in the cell beside it cannot lengthen it.
+        QStringList row{QString::number(r), QString("Участник %1 ф").arg(r)};
+        for (int c = 1; c <= 80; ++c)
+            row.append(c == r ? "x" : c % 2 ? "0.5" : "1");
+        rows.push_back(row);
+    }
+    const auto lv = MakeTable(captions, widths, rows);
+    const QString path = Path("print.pdf");
+    ASSERT_TRUE(PreviewPdfReport("Турнирная таблица", *lv, Dialogs, path));
+    EXPECT_TRUE(PdfInfo(path).contains(QRegularExpression("Page size:\\s+84[12](\\.\\d+)? x 595")))
+        << qPrintable(PdfInfo(path));
+    const auto numbers = [](const QString& text, const QString& pattern) {
+        std::set<int> found;
+        auto it = QRegularExpression(pattern).globalMatch(text);
+        while (it.hasNext())
+            found.insert(it.next().captured(1).toInt());
+        return found;
+    };
+    const int pages = PdfPages(path);
+    ASSERT_GE(pages, 4);
+    // Pages of one block of rows follow each other, each with the next band of columns.
+    std::set<int> previousRows, seenRows, blockColumns;
+    int blocks = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfPageText(path, page);
+        // The name's caption may take two lines.
+        EXPECT_TRUE(text.contains("Номер") && text.contains("А/Игрок B")) << page;
+        EXPECT_EQ(text.contains("Турнирная таблица (продолжение)"), page > 1) << page;
+        const std::set<int> pageRows = numbers(text, "Участник (\\d+) ф");
+        const std::set<int> pageColumns = numbers(text, "К(\\d+)");
+        ASSERT_FALSE(pageRows.empty()) << page;
+        EXPECT_EQ(*pageRows.rbegin() - *pageRows.begin() + 1, int(pageRows.size())) << page;
+        if (pageRows != previousRows) {
+            // A new block: the one before showed every column once.
+            if (blocks > 0) {
+                EXPECT_EQ(int(blockColumns.size()), 80) << page;
+            }
+            EXPECT_EQ(*pageRows.begin(), int(seenRows.size()) + 1) << page;
+            ++blocks;
+            blockColumns.clear();
+            seenRows.insert(pageRows.begin(), pageRows.end());
+        }
+        for (int c : pageColumns)
+            EXPECT_TRUE(blockColumns.insert(c).second) << "column " << c << " twice, page " << page;
+        previousRows = pageRows;
+    }
+    EXPECT_EQ(int(blockColumns.size()), 80);
+    EXPECT_EQ(int(seenRows.size()), 80);
+    EXPECT_GE(blocks, 2);
+    EXPECT_EQ(pages % blocks, 0);
 }
