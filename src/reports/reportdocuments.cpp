@@ -294,15 +294,8 @@ bool WordReport(const QString& title, int fontSize, const TListView& lv, bool nu
     return SaveWordDocument(document, path, dialogs);
 }
 
-bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
-               const QString& folder, TExportProgress* progress, const TTitleBlock& block,
-               const TPdfLook& look)
+void SetUpTableReport(TPDFReport& report, int pageWidth, const TPdfLook& look)
 {
-    const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
-    if (!MayReplace(dialogs, path))
-        return false;
-    const TProgressShown shown(progress, path, 30);
-    TPDFReport report;
     report.AlignText = pdfLeft;
     report.MultiBMP = false;
     report.PageWidth = pageWidth;
@@ -316,9 +309,26 @@ bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialog
     } else {
         report.FitHeightToPage();
     }
-    report.SetDocumentTitle(title);
+}
+
+void PdfDocumentHead(TPDFReport& report, const QString& title, const TTitleBlock& block)
+{
     PdfTitleBlock(report, block);
     PdfReportTitle(report, title);
+}
+
+bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
+               const QString& folder, TExportProgress* progress, const TTitleBlock& block,
+               const TPdfLook& look)
+{
+    const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
+    if (!MayReplace(dialogs, path))
+        return false;
+    const TProgressShown shown(progress, path, 30);
+    TPDFReport report;
+    SetUpTableReport(report, pageWidth, look);
+    report.SetDocumentTitle(title);
+    PdfDocumentHead(report, title, block);
     report.CreateTable(lv, look.Numbering);
     // A layout stopped at a bitmap that could not be drawn still keeps the pages it placed.
     report.Execute();

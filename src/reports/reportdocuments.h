@@ -58,6 +58,11 @@ struct TPdfLook
     bool Numbering = true;
 };
 
+// A report set up to lay a table out as PdfReport does: the box, the cell size, the page.
+void SetUpTableReport(TPDFReport& report, int pageWidth, const TPdfLook& look);
+// What a table document shows above its table: the title block, then its title.
+void PdfDocumentHead(TPDFReport& report, const QString& title, const TTitleBlock& block);
+
 // title + extension in folder; characters a file name cannot hold become "_".
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
 // True when path may be written: it does not exist, or the user agreed to replace it.
