@@ -190,6 +190,8 @@ void TForm1::CreateCommands()
     miPrintPairings = command("П&ары тура");
     miPrintWherePlays = command("&Где играет");
     miPrintSwissCrossTable = command("Турнирная таблица по &местам");
+    miPrintPlayerCard = command("Отч&ет об игроке");
+    miPrintAllPlayerCards = command("Отчет об игроке для &всех игроков");
     miLiveSite = command("О&бновлять сайт после каждого тура");
     miLiveSite->setCheckable(true);
 }
@@ -220,8 +222,9 @@ void TForm1::CreateMenus()
 
     PrintMenu = new QMenu(this);
     PrintMenu->addActions({miPrintPlayers, miPrintStandings, miPrintProtocols, miPrintPairings,
-                           miPrintWherePlays, miPrintHTML, miLiveSite, miPrintTables, miPrintTourResults,
-                           miPrintCrossTable, miPrintSwissCrossTable});
+                           miPrintWherePlays, miPrintPlayerCard, miPrintAllPlayerCards, miPrintHTML,
+                           miLiveSite, miPrintTables, miPrintTourResults, miPrintCrossTable,
+                           miPrintSwissCrossTable});
     tbPrint->setMenu(PrintMenu);
     TestMenu = new QMenu(this);
     TestMenu->addActions({miTestFirstWins, miTestRandom, miTestFirstLoses, miTestDraws, miTestFromFile});
@@ -677,6 +680,8 @@ void TForm1::ApplyCommandStates(const TCommandStates& s)
     miPrintWherePlays->setEnabled(s.Protocols);
     acProtocols->setEnabled(s.Protocols);
     tbPlayerReport->setEnabled(s.PlayerReport);
+    miPrintPlayerCard->setEnabled(s.PlayerReport);
+    miPrintAllPlayerCards->setEnabled(s.StandingsReport);
     tbNewIK->setEnabled(s.NewRating);
     tbExportCatalog->setEnabled(s.ExportCatalog);
     miCancelTour->setEnabled(s.CancelTour);

@@ -226,6 +226,8 @@ public:
     QAction* miPrintPairings = nullptr;
     QAction* miPrintWherePlays = nullptr;
     QAction* miPrintSwissCrossTable = nullptr;
+    QAction* miPrintPlayerCard = nullptr;
+    QAction* miPrintAllPlayerCards = nullptr;
     QAction* miLiveSite = nullptr;
 
 protected:

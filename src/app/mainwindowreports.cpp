@@ -6,6 +6,7 @@
 #include "app/hallcontrol.h"
 #include "app/listmodel.h"
 #include "app/paramdialog.h"
+#include "app/standingsview.h"
 #include "reports/htmlsite.h"
 #include "reports/reportcommands.h"
 #include "reports/tablereports.h"
@@ -39,6 +40,12 @@ void TForm1::CreateReportCommands()
             [this] { WherePlaysReport(FTurnir, ReportTarget()); });
     connect(miPrintSwissCrossTable, &QAction::triggered, this,
             [this] { SwissCrossTableReport(FTurnir, ReportTarget()); });
+    connect(miPrintPlayerCard, &QAction::triggered, this, [this] {
+        if (TPlayer* record = StandingsView->SelectedPlayer())
+            PlayerCardReport(FTurnir, ReportTarget(), *record);
+    });
+    connect(miPrintAllPlayerCards, &QAction::triggered, this,
+            [this] { AllPlayerCardsReport(FTurnir, ReportTarget()); });
 }
 
 void TForm1::N17Click()

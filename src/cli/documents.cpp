@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/session.h"
 
+#include "reports/playercards.h"
 #include "reports/protocols.h"
 #include "reports/reportcommands.h"
 #include "reports/swisscrosstable.h"
@@ -12,10 +13,13 @@
 
 namespace {
 
-const QStringList ReportNames = {"players",   "standings", "tables",     "results",         "crosstable",
-                                 "protocols", "pairings",  "whereplays", "crosstable-swiss"};
+const QStringList ReportNames = {"players",   "standings", "tables",     "results",          "crosstable",
+                                 "protocols", "pairings",  "whereplays", "crosstable-swiss", "player"};
 // The reports of one round, named with --round.
-const QStringList RoundReports = {"standings", "protocols", "pairings", "whereplays"};
+const QStringList RoundReports = {"standings",  "protocols",        "pairings",
+                                  "whereplays", "crosstable-swiss", "player"};
+// The reports made of the standings after a round.
+const QStringList StandingsReports = {"standings", "crosstable-swiss", "player"};
 
 // A table built for the preview window, exported as its "Печатать" does, named after it.
 bool BuiltTable(TTurnir& turnir, TReportMode mode, const QString& title, const TReportTable& table,
@@ -33,6 +37,9 @@ int Document(const TCommandLine& line, TReportMode mode)
     int round = line.Number("round", -1);
     if (round >= 0 && !RoundReports.contains(report))
         return line.Wrong("--round applies to " + RoundReports.join(", ") + " only");
+    const int player = line.Number("player", 0);
+    if (player > 0 && report != "player")
+        return line.Wrong("--player applies to player only");
     TSession session(line);
     if (!session.Load())
         return ExitData;
@@ -48,15 +55,35 @@ int Document(const TCommandLine& line, TReportMode mode)
     if (report == "players") {
         written = path("Список игроков");
         ok = PlayersReport(turnir, target);
-    } else if (report == "standings") {
+    } else if (StandingsReports.contains(report)) {
         const int tab = round >= 0 ? round : LastStandingsTab(turnir);
         if (tab < 1)
             return session.Fail("no round of the tournament is closed");
         if (tab >= int(turnir.Tabs().size()))
             return session.Fail(QString("the tournament has no standings after round %1").arg(tab));
         ShowStandingsTab(turnir, tab);
-        written = path(StandingsTitle(tab));
-        ok = StandingsReport(turnir, target);
+        if (report == "standings") {
+            written = path(StandingsTitle(tab));
+            ok = StandingsReport(turnir, target);
+        } else if (report == "crosstable-swiss") {
+            written = path(SwissCrossTableTitle(SwissCrossTableRound(turnir)));
+            ok = SwissCrossTableReport(turnir, target);
+        } else if (player > 0) {
+            TPlayer* record = nullptr;
+            for (int row = 0; row < turnir.Standings().RowCount() && !record; ++row) {
+                TPlayer* shown = turnir.Standings().RowAs<TPlayer>(row);
+                if (shown->Player && shown->Player->CatalogNumber == player)
+                    record = shown;
+            }
+            if (!record)
+                return session.Fail(
+                    QString("the standings after round %1 have no player %2").arg(tab).arg(player));
+            written = path(PlayerCardTitle(*record));
+            ok = PlayerCardReport(turnir, target, *record);
+        } else {
+            written = path(AllPlayerCardsTitle());
+            ok = AllPlayerCardsReport(turnir, target);
+        }
     } else if (report == "protocols" || report == "pairings" || report == "whereplays") {
         if (round < 0)
             round = LastPairedRound(turnir);
@@ -69,9 +96,6 @@ int Document(const TCommandLine& line, TReportMode mode)
         ok = report == "protocols"  ? ProtocolsReport(turnir, target)
              : report == "pairings" ? PairingsReport(turnir, target)
                                     : WherePlaysReport(turnir, target);
-    } else if (report == "crosstable-swiss") {
-        written = path(SwissCrossTableTitle());
-        ok = SwissCrossTableReport(turnir, target);
     } else {
         const QString title = report == "tables"    ? TableUseTitle()
                               : report == "results" ? TourResultsTitle()
@@ -108,9 +132,12 @@ const QList<TOption> DocumentOptions = {
            "protocols   the game protocols of round N (default: the last round with pairs)\n"
            "pairings    the pairs of round N by table (default: the last round with pairs)\n"
            "whereplays  every participant's table and opponent in round N (as pairings)\n"
-           "crosstable-swiss  the cross table in the order of the latest standings")
+           "crosstable-swiss  the cross table in the order of the standings after round N (as standings)\n"
+           "player      the player report of every player of the standings after round N, a page each\n"
+           "            (as standings), or of the player with start number --player")
         .Required(),
-    Number("round", "N", 1, 1000, "the round of the standings, the protocols or the pairs")};
+    Number("round", "N", 1, 1000, "the round of the standings, the protocols or the pairs"),
+    Number("player", "N", 1, 1000000, "the start number of the player whose report is made")};
 
 } // namespace
 

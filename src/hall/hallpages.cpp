@@ -157,12 +157,12 @@ QByteArray THallPages::Standings() const
     if (round == 0) {
         live += QStringLiteral("<p>Ни один тур еще не закончен</p>\n");
     } else {
-        // The cross table's rows are the standings: its first two and last four columns.
+        // The cross table's rows are the standings: place, number and name, and its last four columns.
         const TReportTable table = SwissCrossTable(FTurnir);
-        const auto pick = [](const QStringList& row) { return row.mid(0, 2) + row.mid(row.size() - 4); };
-        live += "<table>" + Cells(pick(table.Captions), "th", 2);
+        const auto pick = [](const QStringList& row) { return row.mid(0, 3) + row.mid(row.size() - 4); };
+        live += "<table>" + Cells(pick(table.Captions), "th", 3);
         for (const QStringList& row : table.Rows)
-            live += Cells(pick(row), "td", 2);
+            live += Cells(pick(row), "td", 3);
         live += "</table>\n";
     }
     return HallPage({.Title = title, .Live = live, .ETag = FETag});
@@ -176,9 +176,9 @@ QByteArray THallPages::CrossTable() const
         live += QStringLiteral("<p>Ни один тур еще не закончен</p>\n");
     } else {
         const TReportTable table = SwissCrossTable(FTurnir);
-        live += "<div class=\"wide\"><table>" + Cells(table.Captions, "th", 2);
+        live += "<div class=\"wide\"><table>" + Cells(table.Captions, "th", 3);
         for (const QStringList& row : table.Rows)
-            live += Cells(row, "td", 2);
+            live += Cells(row, "td", 3);
         live += "</table></div>\n";
     }
     return HallPage({.Title = title, .Live = live, .ETag = FETag});

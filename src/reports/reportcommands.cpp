@@ -1,7 +1,10 @@
 #include "reportcommands.h"
 
 #include "htmlsite.h"
+#include "pagedreports.h"
+#include "playercards.h"
 #include "protocols.h"
+#include "standings/playerreport.h"
 #include "swisscrosstable.h"
 #include "tablereports.h"
 #include "tournament/turnir.h"
@@ -37,8 +40,30 @@ bool ListReport(TTurnir& turnir, const TReportTarget& target, const QString& tit
                      block);
 }
 
-// A wall list: 11-point cells on a page as wide as the paper at the screen's scale, whatever
-// the report parameters say, so that the size printed is the size named.
+// Wall sheets print their 11-point cells, the most an 18-pixel row holds, at 12 points: the box
+// is laid onto the page scaled to its width, so a box narrower than the page prints larger.
+constexpr double WallCellPoints = 11;
+constexpr double WallPoints = 12;
+// Four columns of number, name, table, move and opponent fill a landscape page at 11.5 points;
+// at 12 the names would be cut, in three columns 500 players would take six pages.
+constexpr double WherePlaysPoints = 11.5;
+
+// The width of the box that prints WallCellPoints at points on an A4 page with 10 mm margins.
+int WallPageWidth(bool landscape, double points)
+{
+    const double pagePixels = (landscape ? 297 - 20 : 210 - 20) / 25.4 * 96;
+    return int(pagePixels * WallCellPoints / points) - 20;
+}
+
+TPdfLook WallLook(bool landscape)
+{
+    TPdfLook look;
+    look.CellPoints = WallCellPoints;
+    look.Landscape = landscape;
+    look.Numbering = false;
+    return look;
+}
+
 bool WallReport(TTurnir& turnir, const TReportTarget& target, const QString& title, const TReportTable& table)
 {
     if (table.Rows.empty())
@@ -46,12 +71,10 @@ bool WallReport(TTurnir& turnir, const TReportTarget& target, const QString& tit
     const std::unique_ptr<TListView> list = ReportList(table);
     const TTitleBlock block = TitleBlockOf(turnir);
     if (target.Mode == rmWord)
-        return WordReport(title, 11, *list, false, turnir.Dialogs(), target.Folder, block, false,
+        return WordReport(title, int(WallPoints), *list, false, turnir.Dialogs(), target.Folder, block, false,
                           TWordFit::Shrink);
-    TPdfLook look;
-    look.CellPoints = 11;
-    look.Numbering = false;
-    return PdfReport(title, *list, 700, turnir.Dialogs(), target.Folder, target.Progress, block, look);
+    return PdfReport(title, *list, WallPageWidth(false, WallPoints), turnir.Dialogs(), target.Folder,
+                     target.Progress, block, WallLook(false));
 }
 
 } // namespace
@@ -65,22 +88,87 @@ bool PairingsReport(TTurnir& turnir, const TReportTarget& target)
 bool WherePlaysReport(TTurnir& turnir, const TReportTarget& target)
 {
     const int round = turnir.TabIndex() + 1;
-    return WallReport(turnir, target, WherePlaysTitle(round), WherePlaysTable(turnir, round));
+    const TReportTable table = WherePlaysTable(turnir, round);
+    if (table.Rows.empty())
+        return false;
+    // Four columns of a landscape page hold what three of a portrait one would cut.
+    constexpr int Columns = 4;
+    const QString title = WherePlaysTitle(round);
+    const TTitleBlock block = TitleBlockOf(turnir);
+    TReportPage first{true, title, {MoveLegend()}, {}};
+    TReportPage other{false, title + QStringLiteral(" (продолжение)"), {MoveLegend()}, {}};
+    const bool word = target.Mode == rmWord;
+    const TPdfLook look = WallLook(true);
+    const int pageWidth = WallPageWidth(true, WherePlaysPoints);
+    const TPageRows rows = word ? WordPageRows(WherePlaysPoints, true, first, other, block)
+                                : PdfPageRows(pageWidth, look, first, other, block);
+    std::vector<TReportPage> pages;
+    for (const TReportTable& part : FlowInColumns(table, Columns, rows.First, rows.Other)) {
+        pages.push_back(pages.empty() ? first : other);
+        pages.back().Table = part;
+    }
+    if (word)
+        return WordPagesReport(title, pages, WherePlaysPoints, true, turnir.Dialogs(), target.Folder, block);
+    return PdfPagesReport(title, pages, pageWidth, look, turnir.Dialogs(), target.Folder, target.Progress,
+                          block);
+}
+
+int SwissCrossTableRound(const TTurnir& turnir)
+{
+    const int last = LastStandingsRound(turnir);
+    return turnir.TabIndex() > 0 ? std::min(turnir.TabIndex(), last) : last;
 }
 
 bool SwissCrossTableReport(TTurnir& turnir, const TReportTarget& target)
 {
-    const std::unique_ptr<TListView> list = ReportList(SwissCrossTable(turnir));
+    const int round = SwissCrossTableRound(turnir);
+    const QString title = SwissCrossTableTitle(round);
+    const TReportPage page{true, title, {SwissCrossTableLegend(turnir)}, SwissCrossTable(turnir, round)};
     const TTitleBlock block = TitleBlockOf(turnir);
     if (target.Mode == rmWord)
-        return WordReport(SwissCrossTableTitle(), 8, *list, false, turnir.Dialogs(), target.Folder, block,
-                          true);
+        return WordPagesReport(title, {page}, 8, true, turnir.Dialogs(), target.Folder, block);
     TPdfLook look;
     look.Landscape = true;
     look.RowsPerPage = 40;
     look.Numbering = false;
-    return PdfReport(SwissCrossTableTitle(), *list, turnir.PageWidth.Value, turnir.Dialogs(), target.Folder,
-                     target.Progress, block, look);
+    return PdfPagesReport(title, {page}, turnir.PageWidth.Value, look, turnir.Dialogs(), target.Folder,
+                          target.Progress, block);
+}
+
+namespace {
+
+bool PlayerCards(TTurnir& turnir, const TReportTarget& target, const QString& title,
+                 const std::vector<TPlayer*>& records)
+{
+    if (records.empty())
+        return false;
+    std::vector<TReportPage> pages;
+    for (TPlayer* record : records) {
+        const std::unique_ptr<TPlayerReport> report = turnir.StandingsOps().MakePlayerReport(*record);
+        report->FormShow();
+        pages.push_back(PlayerCard(turnir, *record, *report));
+    }
+    const TTitleBlock block = TitleBlockOf(turnir);
+    if (target.Mode == rmWord)
+        return WordPagesReport(title, pages, 10, false, turnir.Dialogs(), target.Folder, block);
+    return PdfPagesReport(title, pages, 700, TPdfLook{}, turnir.Dialogs(), target.Folder, target.Progress,
+                          block);
+}
+
+} // namespace
+
+bool PlayerCardReport(TTurnir& turnir, const TReportTarget& target, TPlayer& record)
+{
+    return PlayerCards(turnir, target, PlayerCardTitle(record), {&record});
+}
+
+bool AllPlayerCardsReport(TTurnir& turnir, const TReportTarget& target)
+{
+    const TShowPlayers& shown = turnir.Standings();
+    std::vector<TPlayer*> records;
+    for (int row = 0; row < shown.RowCount(); ++row)
+        records.push_back(shown.RowAs<TPlayer>(row));
+    return PlayerCards(turnir, target, AllPlayerCardsTitle(), records);
 }
 
 bool PlayersReport(TTurnir& turnir, const TReportTarget& target)

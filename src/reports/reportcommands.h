@@ -9,6 +9,7 @@
 #include <vector>
 
 class TPair;
+class TPlayer;
 class TTurnir;
 
 // Where a document goes and how it is made.
@@ -34,12 +35,23 @@ bool PlayersReport(TTurnir& turnir, const TReportTarget& target);
 // "Положение игроков": the standings view as shown, rows numbered.
 bool StandingsReport(TTurnir& turnir, const TReportTarget& target);
 
-// "Пары тура" and "Где играет": the pairs of the selected tab's round for the wall, at 11 points
-// so that they read from a metre away; nothing is made while the round has no pairs.
+// "Пары тура" and "Где играет": the pairs of the selected tab's round for the wall, at 12 points
+// so that they read from a metre away; nothing is made while the round has no pairs. "Где играет"
+// flows down four columns of an A4 landscape page at 11.5 points, so that 500 players take four
+// pages.
 bool PairingsReport(TTurnir& turnir, const TReportTarget& target);
 bool WherePlaysReport(TTurnir& turnir, const TReportTarget& target);
-// "Турнирная таблица по местам": A4 landscape, 40 rows a page under the repeated heading.
+// The standings round of "Турнирная таблица по местам": the one the selected tab shows, or the
+// last with standings while the tab shows none.
+int SwissCrossTableRound(const TTurnir& turnir);
+// "Турнирная таблица по местам после тура N": A4 landscape, 40 rows a page under the repeated
+// heading.
 bool SwissCrossTableReport(TTurnir& turnir, const TReportTarget& target);
+// The player report on paper ("Отчет об игроке"): the card of one standings record; and one
+// document of the cards of every record the standings view shows, in its order, a page each
+// ("для всех игроков"), nothing made while it shows none.
+bool PlayerCardReport(TTurnir& turnir, const TReportTarget& target, TPlayer& record);
+bool AllPlayerCardsReport(TTurnir& turnir, const TReportTarget& target);
 
 // The pairs the pairings view shows for the selected tab, in view order: every pair of that
 // round, or those without a result while "Только незавершенные" is on.

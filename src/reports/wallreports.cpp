@@ -7,18 +7,23 @@
 
 namespace {
 
-const QString ByeText = QStringLiteral("Без пары");
+const QString ByeText = QStringLiteral("свободен");
 const QString AbsentText = QStringLiteral("Отсутствует");
 
-// Games first, then byes, then the free pairs of absent players.
+// Games first, then the free pairs of absent players, then the bye.
 int Kind(const TPair* pair)
 {
-    return !pair->Active() ? 2 : pair->Second ? 0 : 1;
+    return !pair->Active() ? 1 : pair->Second ? 0 : 2;
 }
 
 QString TableCell(const TPair* pair)
 {
     return pair->Second && pair->TableNum > 0 ? QString::number(pair->TableNum) : QStringLiteral("-");
+}
+
+QString OpponentText(const TPair* pair)
+{
+    return pair->Active() ? ByeText : AbsentText;
 }
 
 } // namespace
@@ -50,18 +55,27 @@ QString WherePlaysTitle(int round)
     return QStringLiteral("Где играет, тур ") + QString::number(round);
 }
 
+QString MoveLegend()
+{
+    return QStringLiteral("Ход: 1 — первым, 2 — вторым; соп. — номер соперника; своб. — свободен от игры; "
+                          "отс. — отсутствует");
+}
+
 TReportTable PairingsTable(const TTurnir& turnir, int round, const TBoardCode& code)
 {
     TReportTable table;
-    table.Captions = {"Стол", "Участник", "Очки", "Результат", "Участник", "Очки"};
-    table.Widths = {45, 240, 45, 95, 240, 45};
+    table.Captions = {"Стол", "№", "Первым ходит", "Очки", "Результат", "№", "Вторым ходит", "Очки"};
+    table.Widths = {40, 35, 220, 45, 80, 35, 220, 45};
     for (const TPair* pair : WallOrder(turnir, round)) {
-        const QString second = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
         // A bye or an absence is played at no table.
         const QString tableText = pair->Second ? TableCell(pair) : QString();
-        table.Rows.push_back({tableText, pair->FIO1(), pair->sPoints1(),
-                              pair->Active() ? turnir.Pairs().ScoreText(pair) : QString(), second,
-                              pair->sPoints2()});
+        QStringList row{tableText, pair->Number1(), pair->FIO1(), pair->sPoints1(),
+                        pair->Active() ? turnir.Pairs().ScoreText(pair) : QString()};
+        if (pair->Second)
+            row << pair->Number2() << pair->FIO2() << pair->sPoints2();
+        else
+            row << QString() << OpponentText(pair) << QString();
+        table.Rows.push_back(row);
     }
     if (code) {
         table.Captions.append("Код");
@@ -76,16 +90,22 @@ TReportTable PairingsTable(const TTurnir& turnir, int round, const TBoardCode& c
 TReportTable WherePlaysTable(const TTurnir& turnir, int round)
 {
     TReportTable table;
-    table.Captions = {"Участник", "Стол", "Соперник"};
-    table.Widths = {300, 50, 300};
+    // Four of these side by side fill a landscape page: the short words keep the room for the names.
+    table.Captions = {"№", "Участник", "Стол", "Ход", "Соп."};
+    table.Widths = {30, 120, 38, 32, 40};
     for (const TPair* pair : WallOrder(turnir, round)) {
-        const QString opponent = pair->Second ? pair->FIO2() : pair->Active() ? ByeText : AbsentText;
-        table.Rows.push_back({pair->FIO1(), TableCell(pair), opponent});
-        if (pair->Second)
-            table.Rows.push_back({pair->FIO2(), TableCell(pair), pair->FIO1()});
+        if (pair->Second) {
+            table.Rows.push_back({pair->Number1(), pair->FIO1(), TableCell(pair), "1", pair->Number2()});
+            table.Rows.push_back({pair->Number2(), pair->FIO2(), TableCell(pair), "2", pair->Number1()});
+        } else {
+            table.Rows.push_back({pair->Number1(), pair->FIO1(), QString(), QString(),
+                                  pair->Active() ? QStringLiteral("своб.") : QStringLiteral("отс.")});
+        }
     }
+    // Namesakes by start number.
     std::stable_sort(table.Rows.begin(), table.Rows.end(), [](const QStringList& a, const QStringList& b) {
-        return QString::localeAwareCompare(a[0], b[0]) < 0;
+        const int byName = QString::localeAwareCompare(a[1], b[1]);
+        return byName != 0 ? byName < 0 : a[0].toInt() < b[0].toInt();
     });
     return table;
 }

@@ -18,13 +18,17 @@ QString PairingsTitle(int round);
 QString WherePlaysTitle(int round);
 
 // The round's pairs in the order of the wall: games by table (those without one after them),
-// then byes, then the free pairs of absent players.
+// then the free pairs of absent players, then the bye, which is played at no table.
 std::vector<const TPair*> WallOrder(const TTurnir& turnir, int round);
 
-// The round's games by the table they are played at (those without a table after them), then
-// its byes, then its absent players, who play at no table: table, first player and his points
-// before the round, the result, second player and his points.
+// The round's pairs in WallOrder: table, then each player with his start number and his points
+// before the round, the one who moves first on the left; the result between them. A bye reads
+// "свободен" where the opponent would stand, an absent player "Отсутствует".
 // With codes, a last column "Код" gives each board's.
 TReportTable PairingsTable(const TTurnir& turnir, int round, const TBoardCode& code = nullptr);
-// Every participant of the round's pairs alphabetically, with his table and opponent.
+// Every participant of the round's pairs alphabetically: start number, name, table, "1" when he
+// moves first and "2" when second, and the opponent's start number ("своб." for the bye, "отс."
+// for an absent player).
 TReportTable WherePlaysTable(const TTurnir& turnir, int round);
+// What the short words of WherePlaysTable mean.
+QString MoveLegend();

@@ -73,8 +73,9 @@ TEST_F(PrintMenu, ItemsInTheirOrderWithSeparators)
         items.append(action->isSeparator() ? "-" : Caption(action->text()));
     EXPECT_EQ(items,
               QStringList({"Список игроков", "-", "Положение игроков", "Протоколы", "Пары тура", "Где играет",
-                           "-", "HTML", "Обновлять сайт после каждого тура", "Использование столов",
-                           "Результаты по турам", "Турнирная таблица", "Турнирная таблица по местам"}));
+                           "Отчет об игроке", "Отчет об игроке для всех игроков", "-", "HTML",
+                           "Обновлять сайт после каждого тура", "Использование столов", "Результаты по турам",
+                           "Турнирная таблица", "Турнирная таблица по местам"}));
     EXPECT_TRUE(Form.miLiveSite->isCheckable());
     EXPECT_FALSE(Form.miLiveSite->isChecked());
 }
@@ -90,11 +91,31 @@ TEST_F(PrintMenu, PairsForTheWallAndThePlaceOrderedCrossTable)
     Form.miPrintWherePlays->trigger();
     Form.miPrintSwissCrossTable->trigger();
     EXPECT_EQ(Dialogs.Opened, QStringList({Path("Пары тура 2.pdf"), Path("Где играет, тур 2.pdf"),
-                                           Path("Турнирная таблица по местам.pdf")}));
+                                           Path("Турнирная таблица по местам после тура 1.pdf")}));
     EXPECT_TRUE(PdfText(Dialogs.Opened[0]).contains("Орлов Олег"));
     EXPECT_TRUE(PdfText(Dialogs.Opened[2]).contains("Кубок Ладоги"));
     SelectTab(3);
     EXPECT_FALSE(Form.miPrintPairings->isEnabled()) << "the final tab has no pairs";
+}
+
+TEST_F(PrintMenu, PlayerReportsOfTheSelectedRowAndOfEveryPlayer)
+{
+    Load();
+    SelectTab(3);
+    EXPECT_FALSE(Form.miPrintPlayerCard->isEnabled()) << "no standings row selected";
+    EXPECT_TRUE(Form.miPrintAllPlayerCards->isEnabled());
+    Form.lvShowPlayers->setCurrentIndex(Form.lvShowPlayers->model()->index(1, 0));
+    Form.OnIdle();
+    ASSERT_TRUE(Form.miPrintPlayerCard->isEnabled());
+    const QString name = Form.Turnir().Standings().RowAs<TPlayer>(1)->Player->FIO;
+    ChoosePdf();
+    Form.miPrintPlayerCard->trigger();
+    Form.miPrintAllPlayerCards->trigger();
+    EXPECT_EQ(Dialogs.Opened, QStringList({Path("Отчет по турниру об игроке " + name + ".pdf"),
+                                           Path("Отчет по турниру для всех игроков.pdf")}));
+    EXPECT_EQ(PdfPages(Dialogs.Opened.value(1)), 5);
+    SelectTab(0);
+    EXPECT_FALSE(Form.miPrintAllPlayerCards->isEnabled());
 }
 
 TEST_F(PrintMenu, LiveSiteFollowsThePairsWhileTheSwitchIsOn)

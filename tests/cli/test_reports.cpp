@@ -40,8 +40,13 @@ TEST_F(ReportCommandsCli, EveryReportAsPdfAndWordDocument)
         {{"--report", "protocols"}, "Протоколы для 3 тура", "Кузнецова"},
         {{"--report", "protocols", "--round", "2"}, "Протоколы для 2 тура", "Орлов"},
         {{"--report", "pairings"}, "Пары тура 3", "Кузнецова Ольга"},
-        {{"--report", "whereplays", "--round", "1"}, "Где играет, тур 1", "Без пары"},
-        {{"--report", "crosstable-swiss"}, "Турнирная таблица по местам", "Петрова Анна"},
+        {{"--report", "whereplays", "--round", "1"}, "Где играет, тур 1", "своб."},
+        {{"--report", "crosstable-swiss"}, "Турнирная таблица по местам после тура 3", "Петрова Анна"},
+        {{"--report", "crosstable-swiss", "--round", "1"},
+         "Турнирная таблица по местам после тура 1",
+         "Орлов Олег"},
+        {{"--report", "player"}, "Отчет по турниру для всех игроков", "Кузнецова Ольга"},
+        {{"--report", "player", "--player", "2"}, "Отчет по турниру об игроке Петрова Анна", "Сидоров Пётр"},
     };
     for (const TCase& c : cases) {
         for (const QString& format : {QString("pdf"), QString("docx")}) {
@@ -95,6 +100,9 @@ TEST_F(ReportCommandsCli, WrongUseAndMissingDataAreTold)
         {{"pdf", File, "--report", "standings", "--round", "x"}, 1},
         {{"pdf", File, "--report", "standings", "--round", "7"}, 2},
         {{"pdf", File, "--report", "protocols", "--round", "4"}, 2},
+        {{"pdf", File, "--report", "players", "--player", "2"}, 1},
+        {{"pdf", File, "--report", "player", "--player", "9"}, 2},
+        {{"pdf", File, "--report", "crosstable-swiss", "--round", "4"}, 2},
         {{"docx", Path("missing.sav"), "--report", "players"}, 2},
         {{"html", Path("missing.sav")}, 2},
         {{"html"}, 1},

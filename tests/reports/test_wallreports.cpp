@@ -35,47 +35,53 @@ TEST_F(WallReports, PairingsCarryTheBoardsCodesInALastColumn)
     EXPECT_FALSE(PairingsTable(T.Turnir, 1).Captions.contains("Код"));
 }
 
-TEST_F(WallReports, PairingsByTableThenByesAndAbsences)
+TEST_F(WallReports, PairingsByTableThenAbsencesThenTheBye)
 {
     struct TCase
     {
         int Round;
-        std::vector<QStringList> Rows; // table, first player, second player
+        // table, the first mover's number, name and points, the second's number, name and points
+        std::vector<QStringList> Rows;
     } cases[] = {
         {1,
-         {{"1", "Иванов Иван", "Петрова Анна"},
-          {"2", "Сидоров Пётр", "Кузнецова Ольга"},
-          {"", "Орлов Олег", "Без пары"}}},
+         {{"1", "1", "Иванов Иван", "0", "2", "Петрова Анна", "0"},
+          {"2", "3", "Сидоров Пётр", "0", "4", "Кузнецова Ольга", "0"},
+          {"", "5", "Орлов Олег", "0", "", "свободен", ""}}},
+        {2,
+         {{"1", "5", "Орлов Олег", "0", "1", "Иванов Иван", "0"},
+          {"2", "2", "Петрова Анна", "0", "3", "Сидоров Пётр", "0"},
+          {"", "4", "Кузнецова Ольга", "0", "", "свободен", ""}}},
         {3,
-         {{"1", "Иванов Иван", "Сидоров Пётр"},
-          {"2", "Кузнецова Ольга", "Петрова Анна"},
-          {"", "Орлов Олег", "Отсутствует"}}},
+         {{"1", "1", "Иванов Иван", "0", "3", "Сидоров Пётр", "0"},
+          {"2", "4", "Кузнецова Ольга", "0", "2", "Петрова Анна", "0"},
+          {"", "5", "Орлов Олег", "0", "", "Отсутствует", ""}}},
     };
     for (const TCase& c : cases) {
         const TReportTable table = PairingsTable(T.Turnir, c.Round);
-        EXPECT_EQ(table.Captions, QStringList({"Стол", "Участник", "Очки", "Результат", "Участник", "Очки"}));
+        EXPECT_EQ(table.Captions, QStringList({"Стол", "№", "Первым ходит", "Очки", "Результат", "№",
+                                               "Вторым ходит", "Очки"}));
         ASSERT_EQ(table.Rows.size(), c.Rows.size()) << c.Round;
         for (size_t r = 0; r < c.Rows.size(); ++r)
-            EXPECT_EQ(QStringList({table.Rows[r][0], table.Rows[r][1], table.Rows[r][4]}), c.Rows[r])
-                << c.Round;
+            EXPECT_EQ(table.Rows[r].mid(0, 4) + table.Rows[r].mid(5), c.Rows[r]) << c.Round;
     }
     // The result as the pairings view shows it; none for an absent player.
     const TPair* first = T.Turnir.Pairs().ItemAs<TPair>(0);
-    EXPECT_EQ(PairingsTable(T.Turnir, 1).Rows[0][3], T.Turnir.Pairs().ScoreText(first));
-    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Rows[0][3].isEmpty());
-    EXPECT_EQ(PairingsTable(T.Turnir, 3).Rows[2][3], "");
+    EXPECT_EQ(PairingsTable(T.Turnir, 1).Rows[0][4], T.Turnir.Pairs().ScoreText(first));
+    EXPECT_FALSE(PairingsTable(T.Turnir, 1).Rows[0][4].isEmpty());
+    EXPECT_EQ(PairingsTable(T.Turnir, 3).Rows[2][4], "");
 
     T.Turnir.SelectTab(0);
     ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmPDF)));
     const QString text = PdfText(Path("Пары тура 1.pdf"));
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*1\\s+Иванов Иван\\s+0\\s+.+Петрова Анна\\s+0")))
+    EXPECT_TRUE(
+        text.contains(QRegularExpression("\\n\\s*1\\s+1\\s+Иванов Иван\\s+0\\s+.+2\\s+Петрова Анна\\s+0")))
         << qPrintable(text);
-    EXPECT_TRUE(text.contains(QRegularExpression("Орлов Олег.*Без пары")));
+    EXPECT_TRUE(text.contains(QRegularExpression("Орлов Олег.*свободен")));
     EXPECT_LT(text.indexOf("Сидоров Пётр"), text.indexOf("Орлов Олег"));
     EXPECT_TRUE(text.contains("Кубок Ладоги"));
     ASSERT_TRUE(PairingsReport(T.Turnir, Target(rmWord)));
     EXPECT_TRUE(
-        QString::fromUtf8(PackagePart(Path("Пары тура 1.docx"), "word/document.xml")).contains("Без пары"));
+        QString::fromUtf8(PackagePart(Path("Пары тура 1.docx"), "word/document.xml")).contains("свободен"));
 }
 
 TEST_F(WallReports, PairingsFollowTheTablesAndTheByeComesLastWithoutOne)
@@ -96,17 +102,17 @@ TEST_F(WallReports, PairingsFollowTheTablesAndTheByeComesLastWithoutOne)
     EXPECT_FALSE(table.Captions.contains("Доска"));
     std::vector<QStringList> shown;
     for (const QStringList& row : table.Rows)
-        shown.push_back({row[0], row[1], row[4]});
+        shown.push_back({row[0], row[2], row[6]});
     const std::vector<QStringList> expected = {{"1", "Васильев Виктор", "Григорьев Глеб"},
                                                {"2", "Андреев Антон", "Борисов Борис"},
-                                               {"", "Дмитриев Денис", "Без пары"}};
+                                               {"", "Дмитриев Денис", "свободен"}};
     EXPECT_EQ(shown, expected);
 
     event.Turnir.SelectTab(0);
     ASSERT_TRUE(PairingsReport(event.Turnir, Target(rmPDF)));
     const QString text = PdfText(Path("Пары тура 1.pdf"));
     EXPECT_FALSE(text.contains("Доска"));
-    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*Дмитриев Денис[^\\n]*Без пары")))
+    EXPECT_TRUE(text.contains(QRegularExpression("\\n\\s*5\\s+Дмитриев Денис[^\\n]*свободен")))
         << qPrintable(text);
     EXPECT_LT(text.indexOf("Васильев Виктор"), text.indexOf("Андреев Антон"));
 }
@@ -164,24 +170,72 @@ TEST_F(WallReports, WordPairingsKeepEachPairOnOneRowWhateverTheNames)
     // Each player's points stand beside his own name.
     EXPECT_EQ(rows[1], table.Rows[0]);
     EXPECT_EQ(rows[2], table.Rows[1]);
-    EXPECT_NE(table.Rows[0][2], table.Rows[0][5]);
+    EXPECT_NE(table.Rows[0][3], table.Rows[0][7]);
 }
 
-TEST_F(WallReports, WherePlaysListsEveryoneAlphabetically)
+TEST_F(WallReports, WherePlaysListsEveryoneAlphabeticallyWithTableMoveAndOpponent)
 {
-    const std::vector<QStringList> expected = {{"Иванов Иван", "1", "Орлов Олег"},
-                                               {"Кузнецова Ольга", "-", "Без пары"},
-                                               {"Орлов Олег", "1", "Иванов Иван"},
-                                               {"Петрова Анна", "2", "Сидоров Пётр"},
-                                               {"Сидоров Пётр", "2", "Петрова Анна"}};
-    EXPECT_EQ(WherePlaysTable(T.Turnir, 2).Rows, expected);
+    // number, name, table, move, the opponent's number
+    const std::vector<QStringList> expected = {{"1", "Иванов Иван", "1", "2", "5"},
+                                               {"4", "Кузнецова Ольга", "", "", "своб."},
+                                               {"5", "Орлов Олег", "1", "1", "1"},
+                                               {"2", "Петрова Анна", "2", "1", "3"},
+                                               {"3", "Сидоров Пётр", "2", "2", "2"}};
+    const TReportTable table = WherePlaysTable(T.Turnir, 2);
+    EXPECT_EQ(table.Captions, QStringList({"№", "Участник", "Стол", "Ход", "Соп."}));
+    EXPECT_EQ(table.Rows, expected);
+    EXPECT_EQ(WherePlaysTable(T.Turnir, 3).Rows[2], QStringList({"5", "Орлов Олег", "", "", "отс."}));
     T.Turnir.SelectTab(1);
     ASSERT_TRUE(WherePlaysReport(T.Turnir, Target(rmPDF)));
     const QString text = PdfText(Path("Где играет, тур 2.pdf"));
-    EXPECT_TRUE(text.contains(QRegularExpression("Кузнецова Ольга\\s+-\\s+Без пары"))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(QRegularExpression("4\\s+Кузнецова Ольга\\s+своб\\."))) << qPrintable(text);
+    EXPECT_TRUE(text.contains(MoveLegend()));
 }
 
-TEST_F(WallReports, HundredPairsFitTwoPagesAtElevenPoints)
+TEST_F(WallReports, NamesakesAreToldApartByTheirStartNumbers)
+{
+    TStandingsTournament event(1);
+    TBrik* a = event.Add("Михайлов Р.О.");
+    TBrik* b = event.Add("Андреев А.А.");
+    TBrik* c = event.Add("Михайлов Р.О.");
+    TBrik* d = event.Add("Борисов Б.Б.");
+    event.Start();
+    event.Game(1, c, b, -1)->TableNum = 1;
+    event.Game(1, d, a, -1)->TableNum = 2;
+    const std::vector<QStringList> expected = {{"2", "Андреев А.А.", "1", "2", "3"},
+                                               {"4", "Борисов Б.Б.", "2", "1", "1"},
+                                               {"1", "Михайлов Р.О.", "2", "2", "4"},
+                                               {"3", "Михайлов Р.О.", "1", "1", "2"}};
+    EXPECT_EQ(WherePlaysTable(event.Turnir, 1).Rows, expected);
+}
+
+TEST_F(WallReports, FiveHundredPlayersWherePlaysOnFourPagesEachOnce)
+{
+    TStandingsTournament big(1);
+    std::vector<TBrik*> players;
+    for (int i = 0; i < 500; ++i)
+        players.push_back(big.Add(QString("Игрок %1").arg(i + 1, 3, 10, QChar('0')), 2000 - i));
+    big.Start();
+    for (int i = 0; i < 500; i += 2)
+        big.Game(1, players[size_t(i)], players[size_t(i) + 1], -1)->TableNum = i / 2 + 1;
+    big.Turnir.SelectTab(0);
+    for (const TReportMode mode : {rmPDF, rmWord})
+        ASSERT_TRUE(WherePlaysReport(big.Turnir, Target(mode)));
+    const QString path = Path("Где играет, тур 1.pdf");
+    const int pages = PdfPages(path);
+    EXPECT_LE(pages, 4);
+    const QString text = PdfText(path);
+    for (int i = 1; i <= 500; ++i)
+        ASSERT_EQ(text.count(QString("Игрок %1").arg(i, 3, 10, QChar('0'))), 1) << i;
+    // Down the first column, then the next: the first page's second column goes on from the first.
+    const QString first = PdfPageText(path, 1);
+    EXPECT_TRUE(first.contains(QRegularExpression("Игрок 001\\s+1\\s+1\\s+2\\D")))
+        << qPrintable(first.left(600));
+    EXPECT_TRUE(PdfPageText(path, 2).contains("(продолжение)"));
+    EXPECT_EQ(PdfPageText(path, 2).count(QRegularExpression("Участник\\s+Стол\\s+Ход")), 4);
+}
+
+TEST_F(WallReports, HundredPairsAtTwelvePointsRepeatTheHeadingOnEveryPage)
 {
     TStandingsTournament big(1);
     std::vector<TBrik*> players;
@@ -193,12 +247,16 @@ TEST_F(WallReports, HundredPairsFitTwoPagesAtElevenPoints)
     big.Turnir.SelectTab(0);
     ASSERT_TRUE(PairingsReport(big.Turnir, Target(rmPDF)));
     const QString path = Path("Пары тура 1.pdf");
-    EXPECT_EQ(PdfPages(path), 2);
-    const QString second = PdfPageText(path, 2);
-    EXPECT_TRUE(second.contains(QRegularExpression("Стол\\s+Участник"))) << qPrintable(second);
-    EXPECT_TRUE(second.contains(QRegularExpression("\\n\\s*100\\s+Участник 199\\s")))
-        << qPrintable(second.right(400));
-    EXPECT_TRUE(second.contains("Стр. 2 из 2"));
+    // About 50 boards a page at 12 points.
+    const int pages = PdfPages(path);
+    EXPECT_EQ(pages, 3);
+    for (int page = 2; page <= pages; ++page)
+        EXPECT_TRUE(PdfPageText(path, page).contains(QRegularExpression("Стол\\s+№\\s+Первым ходит")))
+            << page;
+    const QString last = PdfPageText(path, pages);
+    EXPECT_TRUE(last.contains(QRegularExpression("\\n\\s*100\\s+199\\s+Участник 199\\s")))
+        << qPrintable(last.right(400));
+    EXPECT_TRUE(last.contains(QString("Стр. %1 из %1").arg(pages)));
 }
 
 } // namespace
