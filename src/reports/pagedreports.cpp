@@ -93,8 +93,9 @@ TPageRows WordPageRows(double points, bool landscape, const TReportPage& first, 
     document.SetMargins(30, 30, 30, 30);
     if (landscape)
         document.SetLandscape();
-    // A table row of one line, its lines and the paragraphs above it, with room to spare.
-    const double line = 1.5 * points;
+    // A table row of one line, and the paragraphs above it, with room to spare: Word and
+    // LibreOffice give a line of Arial 1.15 times its size, and the row its border.
+    const double line = 1.25 * points;
     const int page = int(document.TextHeight() / line);
     const auto rows = [&](const TReportPage& head) {
         return std::max(1, page - WordHeadLines(head, block) - 2);
