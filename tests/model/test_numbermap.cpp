@@ -44,8 +44,9 @@ template <class TKey> void FollowReference(const std::vector<TKey>& keys, unsign
         const int* found = map.Value(key);
         const auto expected = reference.find(key);
         ASSERT_EQ(found != nullptr, expected != reference.end()) << "find " << key << " after step " << step;
-        if (found)
+        if (found) {
             ASSERT_EQ(*found, expected->second);
+        }
         if (step % 97 == 0) {
             // Every key, not only the one of the step: an erase moves the keys after it.
             for (const TKey other : keys) {
@@ -53,8 +54,9 @@ template <class TKey> void FollowReference(const std::vector<TKey>& keys, unsign
                 const auto it = reference.find(other);
                 ASSERT_EQ(value != nullptr, it != reference.end())
                     << "find " << other << " after step " << step;
-                if (value)
+                if (value) {
                     ASSERT_EQ(*value, it->second);
+                }
             }
             std::map<TKey, int> visited;
             map.ForEach(

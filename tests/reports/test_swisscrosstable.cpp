@@ -76,8 +76,9 @@ TEST_F(SwissCrossTableOfSix, AnEarlierRoundOrdersByItsStandingsAndStopsThere)
             std::find_if(P.begin(), P.end(), [&](const TBrik* b) { return b->FIO == table.Rows[r][2]; });
         ASSERT_NE(player, P.end()) << r;
         EXPECT_EQ(table.Rows[r][6], FloatText(T.Record(*player, 1)->Points())) << r;
-        if (r > 0)
+        if (r > 0) {
             EXPECT_GE(table.Rows[r - 1][6].toDouble(), table.Rows[r][6].toDouble()) << r;
+        }
     }
     EXPECT_EQ(table.Rows.front()[6], "1");
     EXPECT_EQ(table.Rows.back()[6], "0");
