@@ -20,7 +20,7 @@
 
 namespace {
 
-void Enter(TTurnir& t)
+void Entered(TTurnir& t)
 {
     TTournamentBuilder b(t);
     for (const char* name : {"Антонов", "Борисов", "Васильев", "Григорьев"})
@@ -28,28 +28,28 @@ void Enter(TTurnir& t)
     t.PlayersOK();
 }
 
-void Start(TTurnir& t)
+void Started(TTurnir& t)
 {
-    Enter(t);
+    Entered(t);
     ASSERT_TRUE(TRoundLifecycle(t).StartTurnir());
 }
 
-void Pair(TTurnir& t)
+void Paired(TTurnir& t)
 {
-    Start(t);
+    Started(t);
     ASSERT_TRUE(TRoundLifecycle(t).MakePairs());
 }
 
-void Play(TTurnir& t)
+void Played(TTurnir& t)
 {
-    Pair(t);
+    Paired(t);
     std::mt19937 random(1);
     TRoundLifecycle(t).TestScores(TTestMode::FirstWins, random);
 }
 
-void Close(TTurnir& t)
+void Closed(TTurnir& t)
 {
-    Play(t);
+    Played(t);
     ASSERT_TRUE(TRoundLifecycle(t).CloseTour());
 }
 
@@ -97,17 +97,17 @@ protected:
 TEST_F(DocumentTest, EveryKindOfChangeReachesTheCopyAndCountsAsChanged)
 {
     const std::vector<TChangeCase> cases = {
-        {"result", Pair, EnterResult},
-        {"pairs made", Start, [](TTurnir& t) { TRoundLifecycle(t).MakePairs(); }},
-        {"round closed", Play, [](TTurnir& t) { TRoundLifecycle(t).CloseTour(); }},
-        {"round cancelled", Close, [](TTurnir& t) { TRoundLifecycle(t).DelLastTour(); }},
+        {"result", Paired, EnterResult},
+        {"pairs made", Started, [](TTurnir& t) { TRoundLifecycle(t).MakePairs(); }},
+        {"round closed", Played, [](TTurnir& t) { TRoundLifecycle(t).CloseTour(); }},
+        {"round cancelled", Closed, [](TTurnir& t) { TRoundLifecycle(t).DelLastTour(); }},
         {"participant added", [](TTurnir&) {},
          [](TTurnir& t) {
              TTournamentBuilder(t).AddPlayer("Дмитриев");
              t.PlayersOK();
          }},
-        {"participant removed", Enter, [](TTurnir& t) { t.Players().RemoveData(t.Players().Item(0)); }},
-        {"forbidden pair", Start,
+        {"participant removed", Entered, [](TTurnir& t) { t.Players().RemoveData(t.Players().Item(0)); }},
+        {"forbidden pair", Started,
          [](TTurnir& t) {
              auto pair = std::make_unique<TPair>(&t);
              pair->Tour = 1;
@@ -115,17 +115,17 @@ TEST_F(DocumentTest, EveryKindOfChangeReachesTheCopyAndCountsAsChanged)
              pair->SetSecondPlayer(2);
              t.WMAddProhibitPair(std::move(pair));
          }},
-        {"header", Start,
+        {"header", Started,
          [](TTurnir& t) {
              t.Setup.Place = "Вологда";
              t.TurnirNameOK();
          }},
-        {"type", Start,
+        {"type", Started,
          [](TTurnir& t) {
              t.Setup.PairSystem = 2;
              t.TypeOK();
          }},
-        {"scoring", Start, [](TTurnir& t) { t.Perform(Msg::WMGetScore, 5); }},
+        {"scoring", Started, [](TTurnir& t) { t.Perform(Msg::WMGetScore, 5); }},
     };
     for (const TChangeCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -149,7 +149,7 @@ TEST_F(DocumentTest, ASaveOrAGivenUpChangeRemovesTheCopy)
 {
     TTurnir t(&Dialogs);
     TTournamentDocument document(t, Dir.path());
-    Pair(t);
+    Paired(t);
     SaveAndOpen(t, document);
     EnterResult(t);
     ASSERT_TRUE(CopyWritten(Path("t.sav.recovery"), t.FileText()));
@@ -186,7 +186,7 @@ TEST_F(DocumentTest, OpeningOffersANewerCopyAndRestoresOrDeletesIt)
     {
         TTurnir t(&Dialogs);
         TTournamentDocument document(t, Dir.path());
-        Pair(t);
+        Paired(t);
         SaveAndOpen(t, document);
         saved = t.FileText();
         std::mt19937 random(3);
@@ -253,7 +253,7 @@ TEST_F(DocumentTest, ATournamentWithoutAFileKeepsItsCopyInTheFolder)
         TTournamentDocument document(t, Dir.path());
         EXPECT_EQ(document.Open(QString()).Kind, TOpenKind::Opened);
         EXPECT_FALSE(document.IsModified());
-        Pair(t);
+        Paired(t);
         changed = t.FileText();
         ASSERT_TRUE(CopyWritten(Path("Новый турнир.recovery"), changed));
     }
@@ -280,7 +280,7 @@ TEST_F(DocumentTest, ATournamentWithoutAFileKeepsItsCopyInTheFolder)
 TEST_F(DocumentTest, AFileHeldElsewhereOpensReadOnlyAndLeavesTheHoldersCopyAlone)
 {
     TTurnir first(&Dialogs), second(&Dialogs);
-    Pair(first);
+    Paired(first);
     TTournamentDocument holder(first, Dir.path()), reader(second, Dir.path());
     SaveAndOpen(first, holder);
     EnterResult(first);
@@ -321,12 +321,12 @@ TEST_F(DocumentTest, AFileHeldElsewhereOpensReadOnlyAndLeavesTheHoldersCopyAlone
 TEST_F(DocumentTest, OpeningAndSavingSayWhatStoodInTheWay)
 {
     TTurnir t(&Dialogs);
-    Enter(t);
+    Entered(t);
     TTournamentDocument document(t, Dir.path());
     SaveAndOpen(t, document);
     {
         TTurnir other;
-        Start(other);
+        Started(other);
         ASSERT_TRUE(other.SaveTurnir(Path("t.sav")));
     }
     const QString others = FileText(Path("t.sav"));
@@ -378,7 +378,7 @@ TEST_F(DocumentTest, OpeningAndSavingSayWhatStoodInTheWay)
 TEST_F(DocumentTest, ALinkAndItsFileShareOneLock)
 {
     TTurnir t(&Dialogs), other(&Dialogs);
-    Enter(t);
+    Entered(t);
     ASSERT_TRUE(QDir(Dir.path()).mkdir("real"));
     ASSERT_TRUE(t.SaveTurnir(Path("real/t.sav")));
     ASSERT_TRUE(QFile::link(Path("real/t.sav"), Path("link.sav")));
@@ -405,7 +405,7 @@ TEST_F(DocumentTest, ALinkAndItsFileShareOneLock)
 TEST_F(DocumentTest, ALockOfAnotherComputerNamesItsHolderAndCanBeBroken)
 {
     TTurnir t(&Dialogs);
-    Enter(t);
+    Entered(t);
     ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
     ASSERT_TRUE(WriteLockOfAnotherComputer(Path("t.sav"), 4242, "rondella-cli"));
 
@@ -435,7 +435,7 @@ TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
 {
     TTurnir t(&Dialogs);
     TTournamentDocument document(t, Dir.path());
-    Pair(t);
+    Paired(t);
     SaveAndOpen(t, document);
     const QString paired = FileText(Path("t.sav"));
     std::mt19937 random(5);
@@ -481,7 +481,7 @@ TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
 TEST_F(DocumentTest, OnlyTheNewestTwentyVersionsStay)
 {
     TTurnir t(&Dialogs);
-    Enter(t);
+    Entered(t);
     const QDateTime start = QDateTime::currentDateTime().addDays(-1);
     for (int i = 0; i < TBackups::Kept + 5; ++i) {
         t.Setup.Name = QString("Версия %1").arg(i);
@@ -508,7 +508,7 @@ TEST_F(DocumentTest, AWholeVersionLeftByACutOffSaveIsOffered)
     QString newer;
     {
         TTurnir t(&Dialogs);
-        Pair(t);
+        Paired(t);
         ASSERT_TRUE(t.SaveTurnir(Path("t.sav")));
         QFile file(Path("t.sav"));
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
