@@ -107,21 +107,13 @@ bool PdfPagesReport(const QString& title, const std::vector<TReportPage>& pages,
                     const TPdfLook& look, TDialogService& dialogs, const QString& folder,
                     TExportProgress* progress, const TTitleBlock& block)
 {
-    const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
-    if (!MayReplace(dialogs, path))
-        return false;
-    const TProgressShown shown(progress, path, 30);
-    TPDFReport report;
-    SetUpTableReport(report, pageWidth, look);
-    report.SetDocumentTitle(title);
-    for (const TReportPage& page : pages) {
-        report.NewPage();
-        PdfPageHead(report, page, block);
-        report.CreateTable(*ReportList(page.Table), false);
-    }
-    // A layout stopped at a bitmap that could not be drawn still keeps the pages it placed.
-    report.Execute();
-    return SavePdfDocument(report, path, dialogs);
+    return WritePdfTableReport(title, pageWidth, look, dialogs, folder, progress, [&](TPDFReport& report) {
+        for (const TReportPage& page : pages) {
+            report.NewPage();
+            PdfPageHead(report, page, block);
+            report.CreateTable(*ReportList(page.Table), false);
+        }
+    });
 }
 
 bool WordPagesReport(const QString& title, const std::vector<TReportPage>& pages, double points,

@@ -317,9 +317,9 @@ void PdfDocumentHead(TPDFReport& report, const QString& title, const TTitleBlock
     PdfReportTitle(report, title);
 }
 
-bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
-               const QString& folder, TExportProgress* progress, const TTitleBlock& block,
-               const TPdfLook& look)
+bool WritePdfTableReport(const QString& title, int pageWidth, const TPdfLook& look, TDialogService& dialogs,
+                         const QString& folder, TExportProgress* progress,
+                         const std::function<void(TPDFReport&)>& layOut)
 {
     const QString path = DocumentPath(folder, title, QStringLiteral(".pdf"));
     if (!MayReplace(dialogs, path))
@@ -328,11 +328,20 @@ bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialog
     TPDFReport report;
     SetUpTableReport(report, pageWidth, look);
     report.SetDocumentTitle(title);
-    PdfDocumentHead(report, title, block);
-    report.CreateTable(lv, look.Numbering);
+    layOut(report);
     // A layout stopped at a bitmap that could not be drawn still keeps the pages it placed.
     report.Execute();
     return SavePdfDocument(report, path, dialogs);
+}
+
+bool PdfReport(const QString& title, const TListView& lv, int pageWidth, TDialogService& dialogs,
+               const QString& folder, TExportProgress* progress, const TTitleBlock& block,
+               const TPdfLook& look)
+{
+    return WritePdfTableReport(title, pageWidth, look, dialogs, folder, progress, [&](TPDFReport& report) {
+        PdfDocumentHead(report, title, block);
+        report.CreateTable(lv, look.Numbering);
+    });
 }
 
 bool PrepareReport(const QString& reportFullName, const TListView& lv, TReportMode mode,

@@ -3,6 +3,7 @@
 // title, written beside the program and opened with the default application.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TDialogService;
 class TDocxDocument;
@@ -62,6 +63,11 @@ struct TPdfLook
 void SetUpTableReport(TPDFReport& report, int pageWidth, const TPdfLook& look);
 // What a table document shows above its table: the title block, then its title.
 void PdfDocumentHead(TPDFReport& report, const QString& title, const TTitleBlock& block);
+// A table document named title in folder: asked before it replaces a file, its progress shown,
+// its pages set up as SetUpTableReport does and laid out by layOut.
+bool WritePdfTableReport(const QString& title, int pageWidth, const TPdfLook& look, TDialogService& dialogs,
+                         const QString& folder, TExportProgress* progress,
+                         const std::function<void(TPDFReport&)>& layOut);
 
 // title + extension in folder; characters a file name cannot hold become "_".
 QString DocumentPath(const QString& folder, const QString& title, const QString& extension);
