@@ -120,11 +120,7 @@ bool WordPagesReport(const QString& title, const std::vector<TReportPage>& pages
                      bool landscape, TDialogService& dialogs, const QString& folder, const TTitleBlock& block)
 {
     TDocxDocument document;
-    document.SetTitle(title);
-    document.SetMargins(30, 30, 30, 30);
-    if (landscape)
-        document.SetLandscape();
-    document.SetFontSize(points);
+    SetUpWordReport(document, title, points, landscape);
     for (size_t i = 0; i < pages.size(); ++i) {
         if (i > 0)
             document.NewPage();

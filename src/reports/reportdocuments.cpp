@@ -272,16 +272,21 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWo
     }
 }
 
+void SetUpWordReport(TDocxDocument& document, const QString& title, double points, bool landscape)
+{
+    document.SetTitle(title);
+    document.SetMargins(30, 30, 30, 30);
+    if (landscape)
+        document.SetLandscape();
+    document.SetFontSize(points);
+}
+
 bool WordReport(const QString& title, int fontSize, const TListView& lv, bool numbering,
                 TDialogService& dialogs, const QString& folder, const TTitleBlock& block, bool landscape,
                 TWordFit fit)
 {
     TDocxDocument document;
-    document.SetTitle(title);
-    document.SetMargins(30, 30, 30, 30);
-    if (landscape)
-        document.SetLandscape();
-    document.SetFontSize(fontSize);
+    SetUpWordReport(document, title, fontSize, landscape);
     WordTitleBlock(document, block);
     document.SetFontSize(ReportTitlePoints);
     document.TypeText(title);

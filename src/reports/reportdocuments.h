@@ -61,6 +61,8 @@ struct TPdfLook
 
 // A report set up to lay a table out as PdfReport does: the box, the cell size, the page.
 void SetUpTableReport(TPDFReport& report, int pageWidth, const TPdfLook& look);
+// A Word document set up as the table documents are: its title, margins, page and type size.
+void SetUpWordReport(TDocxDocument& document, const QString& title, double points, bool landscape);
 // What a table document shows above its table: the title block, then its title.
 void PdfDocumentHead(TPDFReport& report, const QString& title, const TTitleBlock& block);
 // A table document named title in folder: asked before it replaces a file, its progress shown,
