@@ -20,6 +20,24 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace {
+
+// The entries taken into the tournament stand out in bold.
+class TCatalogModel : public TListModel
+{
+public:
+    using TListModel::TListModel;
+
+    TRowStyle Style(const TBaseClass* record, int) const override
+    {
+        TRowStyle style;
+        style.Bold = static_cast<const TBrik*>(record)->Checked;
+        return style;
+    }
+};
+
+} // namespace
+
 TCatalogFRM::TCatalogFRM(TCatalog& catalog, TFileDialogService& files, const QString& folder, QWidget* parent)
     : TFrame(parent), FCatalog(catalog)
 {
@@ -34,7 +52,7 @@ TCatalogFRM::TCatalogFRM(TCatalog& catalog, TFileDialogService& files, const QSt
     };
 
     lv = new QTreeView(this);
-    FModel = new TListModel(&FCatalog.List(), this);
+    FModel = new TCatalogModel(&FCatalog.List(), this);
     FModel->Checkable = true;
     AttachList(lv, FModel);
     connect(FModel, &TListModel::RowCheckChanged, this, [this](int row, bool checked) {

@@ -2,6 +2,8 @@
 
 #include "tournament/turnir.h"
 
+#include <QLocale>
+
 THeaderStrip::THeaderStrip(QWidget* parent) : QWidget(parent)
 {
     for (THeaderField** field : {&edTurnirName, &edArbiter, &edTurnirDate, &edPlace, &edPlayersCount,
@@ -33,16 +35,20 @@ std::array<std::pair<THeaderField*, int>, 8> THeaderStrip::Fields() const
              {edCoefficient, 15}}};
 }
 
-void THeaderStrip::ShowTexts(const THeaderTexts& texts)
+void THeaderStrip::ShowTexts(const THeader& header)
 {
-    edTurnirName->setText(texts.Name);
-    edArbiter->setText(texts.Arbiter);
-    edTurnirDate->setText(texts.Date);
-    edPlace->setText(texts.Place);
-    edCoefficient->setText(texts.Coefficient);
-    edTableCount->setText(texts.Tables);
-    edTourCount->setText(texts.Rounds);
-    edPlayersCount->setText(texts.Players);
+    const auto count = [](const QString& caption, std::optional<int> n) {
+        return n ? caption + QString::number(*n) : QString();
+    };
+    edTurnirName->setText(header.Name);
+    edArbiter->setText(header.Arbiter);
+    edTurnirDate->setText(header.Date.isValid() ? QLocale().toString(header.Date, QLocale::ShortFormat)
+                                                : QString());
+    edPlace->setText(header.Place);
+    edCoefficient->setText(header.Named ? "Коэфф.турнира = " : QString());
+    edTableCount->setText(count("К-во столов: ", header.Tables));
+    edTourCount->setText(count("К-во туров: ", header.Rounds));
+    edPlayersCount->setText(count("К-во игроков: ", header.Players));
     // A narrow field shows the start of a long text; its tool tip shows all of it.
     for (auto [field, share] : Fields()) {
         field->setCursorPosition(0);

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-struct THeaderTexts;
+struct THeader;
 
 class THeaderField : public QLineEdit
 {
@@ -26,7 +26,7 @@ class THeaderStrip : public QWidget
 public:
     explicit THeaderStrip(QWidget* parent = nullptr);
 
-    void ShowTexts(const THeaderTexts& texts);
+    void ShowTexts(const THeader& header);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -43,6 +43,11 @@ void TListModel::ListChanged()
     endResetModel();
 }
 
+TRowStyle TListModel::Style(const TBaseClass*, int) const
+{
+    return {};
+}
+
 int TListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : FList->RowCount();
@@ -61,15 +66,15 @@ QVariant TListModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
         return FList->RowText(index.row(), index.column());
     case Qt::ForegroundRole: {
-        const QColor color = FList->RowStyle(index.row(), index.column()).Text;
+        const QColor color = RowStyle(index.row(), index.column()).Text;
         return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::BackgroundRole: {
-        const QColor color = FList->RowStyle(index.row(), index.column()).Background;
+        const QColor color = RowStyle(index.row(), index.column()).Background;
         return color.isValid() ? QVariant(color) : QVariant();
     }
     case Qt::FontRole:
-        if (FList->RowStyle(index.row(), index.column()).Bold) {
+        if (RowStyle(index.row(), index.column()).Bold) {
             QFont font;
             font.setBold(true);
             return font;
@@ -114,8 +119,9 @@ namespace {
 // face and margins included). Every text is measured in its face, and the few widest stand for
 // the column before the delegate: by characters, a short name of broad letters would lose to a
 // longer one of narrow letters.
-int ContentWidth(const QTreeView* view, const TListView* list, int column)
+int ContentWidth(const QTreeView* view, const TListModel* model, int column)
 {
+    const TListView* list = model->List();
     constexpr int candidates = 3;
     QFont boldFont = view->font();
     boldFont.setBold(true);
@@ -123,7 +129,7 @@ int ContentWidth(const QTreeView* view, const TListView* list, int column)
     const QFontMetrics bold(boldFont, view);
     std::vector<std::pair<int, int>> widest; // width, row
     for (int row = 0; row < list->RowCount() && row < view->model()->rowCount(); ++row) {
-        const QFontMetrics& metrics = list->RowStyle(row, column).Bold ? bold : plain;
+        const QFontMetrics& metrics = model->RowStyle(row, column).Bold ? bold : plain;
         widest.emplace_back(metrics.horizontalAdvance(list->RowText(row, column)), row);
         std::sort(widest.begin(), widest.end(), std::greater<>());
         if (widest.size() > candidates)
@@ -145,8 +151,9 @@ int ContentWidth(const QTreeView* view, const TListView* list, int column)
 // sharing what room is left. Where the view is too narrow for that, a scroll bar shows the rest:
 // a name is never cut, wherever the splitter beside the list stands. A column of width 0 stays
 // hidden.
-std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
+std::vector<int> ShownWidths(const QTreeView* view, const TListModel* model)
 {
+    const TListView* list = model->List();
     std::vector<int> widths(list->ColumnCount());
     for (int c = 0; c < list->ColumnCount(); ++c)
         widths[c] = std::max(list->ColumnWidth(c), 0);
@@ -163,7 +170,7 @@ std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
     for (size_t c = 0; c < widths.size(); ++c) {
         if (widths[c] <= 0)
             continue;
-        fitted[c] = std::max(view->header()->sectionSizeHint(int(c)), ContentWidth(view, list, int(c)));
+        fitted[c] = std::max(view->header()->sectionSizeHint(int(c)), ContentWidth(view, model, int(c)));
         rest -= fitted[c];
         if (weights[c] == heaviest)
             names.push_back(int(c));
@@ -176,9 +183,10 @@ std::vector<int> ShownWidths(const QTreeView* view, const TListView* list)
     return fitted;
 }
 
-void ApplyWidths(QTreeView* view, const TListView* list)
+void ApplyWidths(QTreeView* view, const TListModel* model)
 {
-    const std::vector<int> widths = ShownWidths(view, list);
+    const TListView* list = model->List();
+    const std::vector<int> widths = ShownWidths(view, model);
     for (int c = 0; c < list->ColumnCount(); ++c) {
         view->setColumnHidden(c, widths[c] <= 0);
         if (widths[c] > 0)
@@ -192,7 +200,7 @@ void ApplyWidths(QTreeView* view, const TListView* list)
 class TResizeWatcher : public QObject
 {
 public:
-    TResizeWatcher(QTreeView* view, TListView* list) : QObject(view), FView(view), FList(list) {}
+    TResizeWatcher(QTreeView* view, TListModel* model) : QObject(view), FView(view), FModel(model) {}
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -201,16 +209,16 @@ protected:
         if (event->type() != QEvent::Resize || !FView->model())
             return false;
         // A list of fixed widths has nothing to share out, but its names take the new width.
-        if (FList->ColumnsWidth().empty())
-            ApplyWidths(FView, FList);
+        if (FModel->List()->ColumnsWidth().empty())
+            ApplyWidths(FView, FModel);
         else
-            FList->lvResize(FView->viewport()->width() + 9);
+            FModel->List()->lvResize(FView->viewport()->width() + 9);
         return false;
     }
 
 private:
     QTreeView* FView;
-    TListView* FList;
+    TListModel* FModel;
 };
 
 // A cell too narrow for its text shows the whole text as its tool tip.
@@ -253,7 +261,7 @@ int WholeWidth(const QTreeView* view)
     int width = 2 * view->frameWidth() + view->verticalScrollBar()->sizeHint().width();
     for (int c = 0; c < list->ColumnCount(); ++c)
         if (!view->isColumnHidden(c))
-            width += std::max(view->header()->sectionSizeHint(c), ContentWidth(view, list, c));
+            width += std::max(view->header()->sectionSizeHint(c), ContentWidth(view, model, c));
     return width;
 }
 
@@ -269,7 +277,7 @@ void AttachList(QTreeView* view, TListModel* model)
     view->header()->setStretchLastSection(false);
     view->header()->setSectionsClickable(true);
     view->header()->setSectionsMovable(false);
-    view->viewport()->installEventFilter(new TResizeWatcher(view, list));
+    view->viewport()->installEventFilter(new TResizeWatcher(view, model));
     view->viewport()->installEventFilter(new TCutTextTips(view));
     // The selected record stays selected when the rows are rebuilt.
     auto selected = std::make_shared<const TBaseClass*>(nullptr);
@@ -284,10 +292,10 @@ void AttachList(QTreeView* view, TListModel* model)
         if (row >= 0)
             view->setCurrentIndex(model->index(row, 0));
     });
-    QObject::connect(list, &TListView::ColumnsChanged, view, [view, list] { ApplyWidths(view, list); });
+    QObject::connect(list, &TListView::ColumnsChanged, view, [view, model] { ApplyWidths(view, model); });
     // The widths follow what the columns hold.
-    QObject::connect(list, &TListView::Changed, view, [view, list] { ApplyWidths(view, list); });
-    ApplyWidths(view, list);
+    QObject::connect(list, &TListView::Changed, view, [view, model] { ApplyWidths(view, model); });
+    ApplyWidths(view, model);
     // Grid lines. Once items are styled the selection has to be given its ground as well, or it
     // is drawn pale; its text keeps the colour the row's delegate chose.
     view->setStyleSheet(

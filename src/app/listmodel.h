@@ -4,9 +4,18 @@
 #include "model/listview.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <vector>
 
 class QTreeView;
+
+// How a cell looks.
+struct TRowStyle
+{
+    QColor Text;       // invalid: the view's default
+    QColor Background; // invalid: the view's default
+    bool Bold = false;
+};
 
 class TListModel : public QAbstractTableModel
 {
@@ -29,6 +38,10 @@ public:
     }
     // Check boxes in the first column, for lists whose rows can be checked.
     bool Checkable = false;
+    // The look of a record's cell, column from 0; a kind of list whose rows look different
+    // says how.
+    virtual TRowStyle Style(const TBaseClass* record, int column) const;
+    TRowStyle RowStyle(int row, int column) const { return Style(FList->Row(row), column); }
 
 signals:
     // A row's check box was changed by the user.

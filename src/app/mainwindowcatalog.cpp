@@ -28,11 +28,32 @@ void TForm1::tbCatalogExportClick()
     exporter.TryCatalogExport(WithDefaultExt(name, "txt"), StandingsPlayers(FTurnir.Standings()));
 }
 
+namespace {
+
+// The new ratings: a rise in blue, a fall in red.
+class TRatingPreviewModel : public TListModel
+{
+public:
+    using TListModel::TListModel;
+
+    TRowStyle Style(const TBaseClass* record, int column) const override
+    {
+        constexpr int NewRatingColumn = 3;
+        TRowStyle style;
+        const auto* b = static_cast<const TBrik*>(record);
+        if (column == NewRatingColumn && b->NewRating != b->Rating)
+            style.Text = b->NewRating > b->Rating ? QColor(Qt::blue) : QColor(Qt::red);
+        return style;
+    }
+};
+
+} // namespace
+
 bool TForm1::ShowCatalogPreview(TNewCatalog& preview, const QString& title)
 {
     TFakeForm form(FDialogs, FFiles, FProgramFolder, this);
     auto* view = new QTreeView;
-    AttachList(view, new TListModel(&preview, view));
+    AttachList(view, new TRatingPreviewModel(&preview, view));
     form.setWindowTitle(title);
     form.SetContent(view);
     return form.exec() == QDialog::Accepted;

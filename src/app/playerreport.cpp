@@ -9,6 +9,30 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace {
+
+// The totals line on yellow in bold; the games that count on white, the others grey.
+class TReportLinesModel : public TListModel
+{
+public:
+    using TListModel::TListModel;
+
+    TRowStyle Style(const TBaseClass* record, int) const override
+    {
+        const auto* line = static_cast<const TPlayerRep*>(record);
+        TRowStyle style;
+        if (TPlayerReport::IsTotals(*line)) {
+            style.Background = QColor(255, 255, 0);
+            style.Bold = true;
+        } else {
+            style.Background = line->Active ? QColor(255, 255, 255) : QColor(160, 160, 164);
+        }
+        return style;
+    }
+};
+
+} // namespace
+
 TPlayerReportFM::TPlayerReportFM(std::unique_ptr<TPlayerReport> report, QWidget* parent)
     : QDialog(parent, Qt::Tool), FReport(std::move(report))
 {
@@ -22,7 +46,7 @@ TPlayerReportFM::TPlayerReportFM(std::unique_ptr<TPlayerReport> report, QWidget*
         layout->addWidget(line);
     }
     FList = new QTreeView(this);
-    AttachList(FList, new TListModel(&FReport->lv(), this));
+    AttachList(FList, new TReportLinesModel(&FReport->lv(), this));
     layout->addWidget(FList, 1);
     FClose = new QPushButton("Закрыть", this);
     auto* buttons = new QHBoxLayout;

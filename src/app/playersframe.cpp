@@ -1,6 +1,7 @@
 #include "playersframe.h"
 
 #include "app/listmodel.h"
+#include "app/teamcolors.h"
 #include "model/participants.h"
 
 #include <QAction>
@@ -30,9 +31,11 @@ protected:
         const TListView& list = FParticipants.List();
         if (index.column() != TeamColumn || index.row() >= list.RowCount())
             return;
-        const TRowStyle style = FParticipants.TeamCellStyle(*list.RowAs<TBrik>(index.row()));
-        option->backgroundBrush = style.Background;
-        option->palette.setColor(QPalette::Text, style.Text);
+        const TTeamColors colors = FParticipants.TeamCount() > 0
+                                       ? TeamColors(list.RowAs<TBrik>(index.row())->Team)
+                                       : TTeamColors{Qt::white, Qt::black};
+        option->backgroundBrush = colors.Background;
+        option->palette.setColor(QPalette::Text, colors.Text);
     }
 
 private:

@@ -35,9 +35,18 @@ public:
                 return flag.isNull() ? QVariant() : QVariant(flag);
             }
             if (role == Qt::ForegroundRole && player->Status == 1 && index.row() == FocusedRow)
-                return TShowPlayers::AbsentFocusedColor();
+                return QColor(0, 128, 0);
         }
         return TListModel::data(index, role);
+    }
+
+    // An absent player's row is grey.
+    TRowStyle Style(const TBaseClass* record, int) const override
+    {
+        TRowStyle style;
+        if (static_cast<const TPlayer*>(record)->Status == 1)
+            style.Text = QColor(160, 160, 164);
+        return style;
     }
 
     int FocusedRow = -1;

@@ -44,11 +44,6 @@ TCatalog::TCatalog(TAppHandle* appHandle, TDialogService* dialogs)
                            b->Federation};
     };
     FList.OnChecked = [](const TBaseClass* d) { return static_cast<const TBrik*>(d)->Checked; };
-    FList.OnStyle = [](const TBaseClass* d, int) {
-        TRowStyle style;
-        style.Bold = static_cast<const TBrik*>(d)->Checked;
-        return style;
-    };
 }
 
 QStringList TCatalog::CatalogLines(QString text)

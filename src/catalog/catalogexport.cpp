@@ -16,14 +16,6 @@ TNewCatalog::TNewCatalog() : TListView({"ФИО", "Разряд", "ИК", "Но�
         return QStringList{b->GetLevelText(), FloatText(b->Rating), FloatText(b->NewRating), SexText(b->Sex),
                            LeagueText(b->League), b->Federation};
     };
-    // A rise in blue, a fall in red.
-    OnStyle = [](const TBaseClass* d, int column) {
-        TRowStyle style;
-        const auto* b = static_cast<const TBrik*>(d);
-        if (column == 3 && b->NewRating != b->Rating)
-            style.Text = b->NewRating > b->Rating ? QColor(Qt::blue) : QColor(Qt::red);
-        return style;
-    };
     OnCompare = [](const TBaseClass* x, const TBaseClass* y) {
         const double a = static_cast<const TBrik*>(x)->NewRating, b = static_cast<const TBrik*>(y)->NewRating;
         return a > b ? -1 : (a < b ? 1 : 0);

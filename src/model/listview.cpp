@@ -357,11 +357,6 @@ QString TListView::RowText(int row, int column) const
     return column - 1 < r.SubItems.size() ? r.SubItems[column - 1] : QString();
 }
 
-TRowStyle TListView::RowStyle(int row, int column) const
-{
-    return OnStyle ? OnStyle(FRows[row].Data, column) : TRowStyle{};
-}
-
 void TListView::SetRowChecked(int row, bool checked)
 {
     FRows[row].Checked = checked;

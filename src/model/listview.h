@@ -4,7 +4,6 @@
 // The owner supplies the row filter, the row texts and the row comparison.
 #include "records.h"
 
-#include <QColor>
 #include <QObject>
 #include <QStringList>
 #include <algorithm>
@@ -13,14 +12,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-// How a cell looks, for lists whose owner draws rows itself.
-struct TRowStyle
-{
-    QColor Text;       // invalid: the view's default
-    QColor Background; // invalid: the view's default
-    bool Bold = false;
-};
 
 class TListView : public QObject
 {
@@ -31,8 +22,6 @@ public:
     using TFiller = std::function<QStringList(const TBaseClass*)>;
     // Negative, zero or positive, reading FSortKey and FSortDirection as the owner likes.
     using TCompare = std::function<int(const TBaseClass*, const TBaseClass*)>;
-    // The look of one cell; column from 0.
-    using TStyler = std::function<TRowStyle(const TBaseClass*, int column)>;
     using TRowDeleted = std::function<void(TBaseClass*)>;
     using TCaptioner = std::function<QString(const TBaseClass*)>;
     using TGroupOf = std::function<int(const TBaseClass*)>;
@@ -90,7 +79,6 @@ public:
     TBaseClass* Row(int row) const { return FRows[row].Data; }
     template <class T> T* RowAs(int row) const { return static_cast<T*>(FRows[row].Data); }
     QString RowText(int row, int column) const;
-    TRowStyle RowStyle(int row, int column) const;
     bool RowChecked(int row) const { return OnChecked ? OnChecked(FRows[row].Data) : FRows[row].Checked; }
     void SetRowChecked(int row, bool checked);
 
@@ -116,7 +104,6 @@ public:
     std::function<int()> ShownGroup;
     TFiller OnData;
     TCompare OnCompare;
-    TStyler OnStyle;
     TRowDeleted OnDeletion;
     // The text of the first column; the record's key unless the owner says otherwise.
     TCaptioner OnCaption;

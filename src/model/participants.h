@@ -4,8 +4,6 @@
 // file, so every operation here leaves them in row order.
 #include "model/listview.h"
 
-#include <QColor>
-
 class TAppHandle;
 class TBrik;
 
@@ -19,15 +17,6 @@ struct TParticipantCommands
     bool Down = false;
     bool Shuffle = false;
 };
-
-struct TTeamColors
-{
-    QColor Background;
-    QColor Text;
-};
-
-// The colours of a team number's cell; numbers above 15 take the colours of number % 16.
-TTeamColors TeamColors(int team);
 
 class TParticipants
 {
@@ -62,7 +51,6 @@ public:
 
     // The list's comparison: by start number, name, level or rating, in FSortDirection.
     int Compare(const TBaseClass* a, const TBaseClass* b) const;
-    TRowStyle TeamCellStyle(const TBrik& brik) const;
 
     TParticipantCommands Commands(int currentRow, bool rowSelected) const;
 

@@ -2,19 +2,6 @@
 
 #include "model/numbertext.h"
 
-namespace {
-
-const QColor TotalsBackground(255, 255, 0);
-const QColor ActiveBackground(255, 255, 255);
-const QColor InactiveBackground(160, 160, 164);
-
-bool IsTotals(const TPlayerRep* line)
-{
-    return line->Tour == TPlayerReport::TotalsTour;
-}
-
-} // namespace
-
 TPlayerReport::TPlayerReport()
     : FLines(
           {"Тур", "Соперник", "Рейтинг соперника", "Результат", "Очки", "Очки соперника", "КБ", "ЗБ", "РС"})
@@ -22,7 +9,7 @@ TPlayerReport::TPlayerReport()
     FLines.SetWidths({3, 7, 4, 5, 3, 3, 3, 3, 3});
     FLines.OnCaption = [](const TBaseClass* data) {
         const auto* line = static_cast<const TPlayerRep*>(data);
-        return IsTotals(line) ? QStringLiteral("Итого") : line->sTour();
+        return IsTotals(*line) ? QStringLiteral("Итого") : line->sTour();
     };
     FLines.OnData = [](const TBaseClass* data) {
         const auto* line = static_cast<const TPlayerRep*>(data);
@@ -30,24 +17,13 @@ TPlayerReport::TPlayerReport()
                            line->sOpponentRating(),
                            line->Res,
                            line->sPoints(),
-                           IsTotals(line) ? QString() : line->sOpponentPoints(),
+                           IsTotals(*line) ? QString() : line->sOpponentPoints(),
                            line->sKB(),
                            line->sZB(),
                            line->sDS()};
     };
     FLines.OnCompare = [](const TBaseClass* a, const TBaseClass* b) {
         return static_cast<const TPlayerRep*>(a)->Tour - static_cast<const TPlayerRep*>(b)->Tour;
-    };
-    FLines.OnStyle = [](const TBaseClass* data, int) {
-        const auto* line = static_cast<const TPlayerRep*>(data);
-        TRowStyle style;
-        if (IsTotals(line)) {
-            style.Background = TotalsBackground;
-            style.Bold = true;
-        } else {
-            style.Background = line->Active ? ActiveBackground : InactiveBackground;
-        }
-        return style;
     };
 }
 

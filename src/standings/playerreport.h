@@ -13,6 +13,7 @@ public:
 
     // The round of the totals line, which therefore sorts last.
     static constexpr int TotalsTour = 1000;
+    static bool IsTotals(const TPlayerRep& line) { return line.Tour == TotalsTour; }
 
     QString PlayerFIO;
     double FRating = 0;

@@ -53,12 +53,6 @@ TShowPlayers::TShowPlayers(QObject* parent)
         const auto* p = static_cast<const TPlayer*>(data);
         return p->Ranking > 0 ? QString::number(p->Ranking) : p->GetID();
     };
-    OnStyle = [](const TBaseClass* data, int) {
-        TRowStyle style;
-        if (static_cast<const TPlayer*>(data)->Status == 1)
-            style.Text = AbsentColor();
-        return style;
-    };
 }
 
 void TShowPlayers::ApplyInitialWidths()

@@ -50,8 +50,6 @@ public:
 
     // The flag image of a federation (exact text), −1 for none.
     static int FlagIndex(const QString& federation);
-    static constexpr QColor AbsentColor() { return QColor(160, 160, 164); }
-    static constexpr QColor AbsentFocusedColor() { return QColor(0, 128, 0); }
 
 private:
     void ApplyInitialWidths();

@@ -173,11 +173,11 @@ void TTurnir::SetNotFinishedOnly(bool on)
 
 void TTurnir::TurnirNameOK()
 {
+    FHeader.Named = true;
     FHeader.Name = Setup.Name;
     FHeader.Arbiter = Setup.Arbiter;
-    FHeader.Date = QLocale().toString(Setup.Date.date(), QLocale::ShortFormat);
+    FHeader.Date = Setup.Date.date();
     FHeader.Place = Setup.Place;
-    FHeader.Coefficient = "Коэфф.турнира = ";
     WMTableCount(Setup.TableCount);
 }
 
@@ -374,19 +374,19 @@ void TTurnir::WMTourCount(int n)
 {
     TourCount.Value = n;
     Setup.TourCount = n;
-    FHeader.Rounds = "К-во туров: " + QString::number(n);
+    FHeader.Rounds = n;
     emit HeaderChanged();
 }
 
 void TTurnir::WMTableCount(int n)
 {
-    FHeader.Tables = "К-во столов: " + QString::number(n);
+    FHeader.Tables = n;
     emit HeaderChanged();
 }
 
 void TTurnir::WMPlayersCount(int n)
 {
-    FHeader.Players = "К-во игроков: " + QString::number(n);
+    FHeader.Players = n;
     emit HeaderChanged();
 }
 
@@ -559,7 +559,7 @@ void TTurnir::FinishLoading(QStringList damage)
     TurnirNameOK();
     FPlayers.RefreshAll();
     PlayersOK();
-    FHeader.Rounds = "К-во туров: " + QString::number(Setup.TourCount);
+    FHeader.Rounds = Setup.TourCount;
     SetCurrentTour(CurTour.Value);
     // Records stored without a place get theirs, round by round; then the round in play shows:
     // the last tab would be an empty "Final" while the last round is still open.

@@ -23,14 +23,19 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // The most rounds a tournament can have.
 constexpr int MaxTourCount = 100;
 
-// The header strip's eight texts.
-struct THeaderTexts
+// What the header strip shows, as it stood when each part was last confirmed; a part not
+// confirmed yet shows nothing.
+struct THeader
 {
-    QString Name, Arbiter, Date, Place, Coefficient, Tables, Rounds, Players;
+    bool Named = false; // name, arbiter, date and place confirmed
+    QString Name, Arbiter, Place;
+    QDate Date;
+    std::optional<int> Tables, Rounds, Players;
 };
 
 // What the header and type frames hold between their edits and the stored values.
@@ -88,7 +93,7 @@ public:
     TCatalog& Catalog() { return FCatalog; }
 
     TTurnirSetup Setup;
-    const THeaderTexts& Header() const { return FHeader; }
+    const THeader& Header() const { return FHeader; }
     TPairingReport ReportPair;
 
     // Rounds and tabs.
@@ -223,7 +228,7 @@ private:
     TStandings FStandingsOps{FStandings, FPairs, FScore, *this};
     TSavingList FSaveList;
     TCatalog FCatalog;
-    THeaderTexts FHeader;
+    THeader FHeader;
     int FCurrentTour = 0;
     QStringList FTabs;
     int FTabIndex = -1;

@@ -44,6 +44,7 @@ TEST(PlayerReportDialog, ShowsTheLinesTotalsAndColours)
     EXPECT_EQ(model->index(2, 5).data().toString(), "");
     EXPECT_TRUE(model->index(2, 1).data(Qt::FontRole).value<QFont>().bold());
     EXPECT_EQ(model->index(2, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 0));
+    EXPECT_EQ(model->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), QColor(255, 255, 255));
 
     // Showing again adds no second totals line.
     dialog.hide();

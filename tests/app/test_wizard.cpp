@@ -1,4 +1,5 @@
 #include "app/catalogframe.h"
+#include "app/headerstrip.h"
 #include "app/mainwindow.h"
 #include "app/scoreframe.h"
 #include "app/turnirnameframe.h"
@@ -182,12 +183,13 @@ TEST_F(NewTurnirWizard, FourStepsMakeATournamentOfTheCheckedCatalogPlayers)
     EXPECT_EQ(ParticipantNames(), picked);
     for (int r = 0; r < turnir.Players().RowCount(); ++r)
         EXPECT_EQ(turnir.Players().RowAs<TBrik>(r)->CatalogNumber, r + 1);
-    EXPECT_EQ(turnir.Header().Name, "Кубок весны");
-    EXPECT_EQ(turnir.Header().Arbiter, "Белов Г.А.");
-    EXPECT_EQ(turnir.Header().Place, "Дворец спорта");
-    EXPECT_EQ(turnir.Header().Tables, "К-во столов: 8");
-    EXPECT_EQ(turnir.Header().Rounds, "К-во туров: 5");
-    EXPECT_EQ(turnir.Header().Players, "К-во игроков: 4");
+    const THeaderStrip& strip = *Form->HeaderStrip;
+    EXPECT_EQ(strip.edTurnirName->text(), "Кубок весны");
+    EXPECT_EQ(strip.edArbiter->text(), "Белов Г.А.");
+    EXPECT_EQ(strip.edPlace->text(), "Дворец спорта");
+    EXPECT_EQ(strip.edTableCount->text(), "К-во столов: 8");
+    EXPECT_EQ(strip.edTourCount->text(), "К-во туров: 5");
+    EXPECT_EQ(strip.edPlayersCount->text(), "К-во игроков: 4");
     EXPECT_EQ(turnir.Setup.PairSystem, 1);
     // The header, type and catalog frames wait in the park form; the scoring frame stays.
     for (QWidget* frame : {static_cast<QWidget*>(Form->TurnirNameFRM), static_cast<QWidget*>(Form->TypeFRM),
@@ -304,7 +306,7 @@ TEST_F(NewTurnirWizard, GoingBackAndForwardAgainPublishesTheTypeAgain)
         Forward();
     });
     Then([&] {
-        EXPECT_EQ(Form->Turnir().Header().Rounds, "К-во туров: 9");
+        EXPECT_EQ(Form->HeaderStrip->edTourCount->text(), "К-во туров: 9");
         Step().bbBack->click();
     });
     Then([&] {
@@ -319,7 +321,7 @@ TEST_F(NewTurnirWizard, GoingBackAndForwardAgainPublishesTheTypeAgain)
     Form->miNewTurnir->trigger();
     EXPECT_EQ(Script->Shown, QStringList({"Название турнира", "Тип турнира", "Система очков", "Тип турнира",
                                           "Система очков"}));
-    EXPECT_EQ(Form->Turnir().Header().Rounds, "К-во туров: 7");
+    EXPECT_EQ(Form->HeaderStrip->edTourCount->text(), "К-во туров: 7");
 }
 
 TEST_F(NewTurnirWizard, LeavingThePlayersStepWithAnEditedCatalogOffersToSaveWhicheverButton)
@@ -394,7 +396,7 @@ TEST_F(NewTurnirWizard, ANewTournamentOverAnOldOneAsksAndEmptiesEverything)
     EXPECT_EQ(QuestionTexts(), QStringList({"Начать новый турнир?", "Сохранить изменения в турнире?"}));
     EXPECT_EQ(Script->Shown.size(), 1);
     EXPECT_EQ(turnir.Players().Count(), 0) << "the cancelled wizard keeps the emptied tournament";
-    EXPECT_EQ(turnir.Header().Players, "К-во игроков: 0");
+    EXPECT_EQ(Form->HeaderStrip->edPlayersCount->text(), "К-во игроков: 0");
 }
 
 TEST_F(NewTurnirWizard, ThePlayersStepWithoutPlayersTxtStartsEmptyAndAShownCatalogStays)

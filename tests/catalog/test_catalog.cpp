@@ -270,7 +270,7 @@ TEST_F(Catalog, CheckingEntersAndRemovesParticipants)
     Cat.Checking(true, nullptr);
     ASSERT_EQ(Turnir.Players().Count(), 2);
     EXPECT_EQ(Turnir.Players().ItemAs<TBrik>(1)->CatalogNumber, 2);
-    EXPECT_EQ(Turnir.Header().Players, "К-во игроков: 2");
+    EXPECT_EQ(Turnir.Header().Players, 2);
     EXPECT_TRUE(Cat.List().RowChecked(0));
 
     // Loading again marks the entries that are participants.

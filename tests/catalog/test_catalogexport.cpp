@@ -28,12 +28,12 @@ protected:
     QTemporaryDir Dir;
     TRecordingDialogs Dialogs;
     QString Title;
-    QStringList PreviewColours;
+    QStringList PreviewNames;
     bool Confirm = true;
     TCatalogExport Export{Dialogs, [this](TNewCatalog& preview, const QString& title) {
                               Title = title;
                               for (int r = 0; r < preview.RowCount(); ++r)
-                                  PreviewColours << preview.RowStyle(r, 3).Text.name();
+                                  PreviewNames << preview.RowText(r, 0);
                               return Confirm;
                           }};
     TBrik Up = Player("Рост", 1500, 1520.5), Down = Player("Спад", 1600, 1590);
@@ -51,7 +51,7 @@ TEST_F(CatalogExport, IntoANewFileAddsEveryoneByNewRating)
     ASSERT_TRUE(Export.TryCatalogExport(Path(), {&Up, &Down}));
     EXPECT_EQ(Title, "Предварительный просмотр каталога (обновлено игроков - 0 , добавлено игроков - 2)");
     EXPECT_EQ(Written(), "{Спад\t0\t1590\t0\t0\tRUS\t0}\r\n{Рост\t0\t1520,5\t0\t0\tRUS\t0}\r\n");
-    EXPECT_EQ(PreviewColours, QStringList({"#ff0000", "#0000ff"}));
+    EXPECT_EQ(PreviewNames, QStringList({"Спад", "Рост"})); // by the new rating, highest first
     EXPECT_EQ(Dialogs.Messages.back().Text, "Каталог игроков успешно обновлен");
     EXPECT_EQ(Dialogs.Statuses, QStringList{"Сохранено: " + QDir::toNativeSeparators(Path())});
 }

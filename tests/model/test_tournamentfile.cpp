@@ -107,9 +107,9 @@ TEST_F(TournamentFile, RestoresValuesListsAndReferences)
     EXPECT_EQ(t.Score().SystemName(), "Московская");
     EXPECT_EQ(t.CurrentTour(), 4);
     EXPECT_EQ(t.Tabs(), QStringList({"1 тур", "2 тур", "3 тур", "4 тур"}));
-    EXPECT_EQ(t.Header().Tables, "К-во столов: 4");
-    EXPECT_EQ(t.Header().Rounds, "К-во туров: 7");
-    EXPECT_EQ(t.Header().Players, "К-во игроков: 5");
+    EXPECT_EQ(t.Header().Tables, 4);
+    EXPECT_EQ(t.Header().Rounds, 7);
+    EXPECT_EQ(t.Header().Players, 5);
     ASSERT_EQ(t.Players().Count(), 5);
     // Only the first "=" separates key and value; text outside the code page survives.
     EXPECT_EQ(t.Players().ItemAs<TBrik>(1)->FIO, "Петров=Водкин");
@@ -165,7 +165,7 @@ TEST_F(TournamentFile, MissingKeysKeepTheValuesSetBefore)
     t.Setup.TableCount = 12;
     ASSERT_TRUE(t.LoadTurnir(Path("t.sav")));
     EXPECT_EQ(t.TableCount.Value, 12);
-    EXPECT_EQ(t.Header().Tables, "К-во столов: 12");
+    EXPECT_EQ(t.Header().Tables, 12);
     EXPECT_EQ(t.Setup.TourCount, 5);
     EXPECT_EQ(t.Setup.Date.date(), QDate::currentDate()); // no date: today
 }

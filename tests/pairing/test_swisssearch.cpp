@@ -495,7 +495,7 @@ TEST(MakePairs, TablesFollowTheBoardsInRoundOne)
         EXPECT_EQ(t.Board(1, board)->TableNum, board - 1);
     EXPECT_EQ(t.Turnir.Setup.TableCount, 3);
     EXPECT_EQ(t.Turnir.TableCount.Value, 3);
-    EXPECT_EQ(t.Turnir.Header().Tables, "К-во столов: 3");
+    EXPECT_EQ(t.Turnir.Header().Tables, 3);
 }
 
 } // namespace

@@ -175,9 +175,8 @@ TEST_F(Evaluation, ReportLinesShowEveryPairFromThePlayersSide)
         EXPECT_EQ(lv.RowText(1, c), round2[c]) << c;
         EXPECT_EQ(lv.RowText(2, c), totals[c]) << c;
     }
-    EXPECT_TRUE(lv.RowStyle(2, 0).Bold);
-    EXPECT_EQ(lv.RowStyle(2, 0).Background, QColor(255, 255, 0));
-    EXPECT_EQ(lv.RowStyle(0, 0).Background, QColor(255, 255, 255));
+    EXPECT_TRUE(TPlayerReport::IsTotals(*lv.RowAs<TPlayerRep>(2)));
+    EXPECT_TRUE(lv.RowAs<TPlayerRep>(0)->Active);
     const double expectedIK = NewRating(1500, {2, 1, 3100}, 1, 20);
     EXPECT_EQ(report->IKText(), "Новый ИК = " + QString::number(expectedIK));
 
@@ -186,7 +185,7 @@ TEST_F(Evaluation, ReportLinesShowEveryPairFromThePlayersSide)
     ASSERT_EQ(lines.RowCount(), 3);
     EXPECT_EQ(lines.RowText(1, 1), "<свободный>");
     EXPECT_EQ(lines.RowText(1, 3), "<отсутствует>");
-    EXPECT_EQ(lines.RowStyle(1, 0).Background, QColor(160, 160, 164));
+    EXPECT_FALSE(lines.RowAs<TPlayerRep>(1)->Active);
 
     const auto bye = Report(D, 2);
     EXPECT_EQ(bye->lv().RowText(1, 1), "<свободный>");

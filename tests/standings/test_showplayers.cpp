@@ -365,8 +365,8 @@ TEST_F(Standings, RowsShowTheRecordAndItsParticipant)
         EXPECT_EQ(List().RowText(0, c), first[c]) << c;
         EXPECT_EQ(List().RowText(1, c), second[c]) << c;
     }
-    EXPECT_FALSE(List().RowStyle(0, 0).Text.isValid());
-    EXPECT_EQ(List().RowStyle(1, 0).Text, QColor(160, 160, 164));
+    EXPECT_EQ(List().RowAs<TPlayer>(0)->Status, 0);
+    EXPECT_EQ(List().RowAs<TPlayer>(1)->Status, 1);
 }
 
 TEST_F(Standings, FlagsOfTheFederations)

@@ -49,9 +49,9 @@ TEST(TurnirMessages, NumberedMessagesOfTheStoredValues)
     t.Perform(Msg::WMTourCount, 9);
     EXPECT_EQ(t.TourCount.Value, 9);
     EXPECT_EQ(t.Setup.TourCount, 9);
-    EXPECT_EQ(t.Header().Rounds, "К-во туров: 9");
+    EXPECT_EQ(t.Header().Rounds, 9);
     t.Perform(Msg::WMTableCount, 14);
-    EXPECT_EQ(t.Header().Tables, "К-во столов: 14");
+    EXPECT_EQ(t.Header().Tables, 14);
     t.Perform(Msg::WMGetScore, 5);
     EXPECT_EQ(t.Score().SystemName(), "Московская");
     EXPECT_EQ(t.Score().Current().size(), 10u);
@@ -59,7 +59,7 @@ TEST(TurnirMessages, NumberedMessagesOfTheStoredValues)
     t.Perform(Msg::WMGetScore, 17);
     EXPECT_EQ(t.Score().SystemName(), "Стандарт");
     // Number 0 (a value without message) and unknown numbers do nothing.
-    const THeaderTexts before = t.Header();
+    const THeader before = t.Header();
     EXPECT_EQ(t.Perform(0, 3), 0);
     EXPECT_EQ(t.Perform(Msg::WM_USER + 99, 3), 0);
     EXPECT_EQ(t.Header().Rounds, before.Rounds);
