@@ -53,8 +53,9 @@ TReportTable TableUseTable(TTurnir& turnir)
 {
     const int tables = turnir.Setup.TableCount;
     TReportTable table;
-    table.Captions.append(QStringLiteral("ФИО "));
-    table.Widths.push_back(200);
+    // The start number tells namesakes apart.
+    table.Captions = {QStringLiteral("Номер"), QStringLiteral("ФИО ")};
+    table.Widths = {30, 200};
     for (int t = 1; t <= tables; ++t) {
         table.Captions.append(QString::number(t));
         table.Widths.push_back(40);
@@ -63,7 +64,9 @@ TReportTable TableUseTable(TTurnir& turnir)
     QHash<const TBrik*, int> rowOf;
     for (const TBrik* player : SortedParticipants(turnir)) {
         rowOf.insert(player, int(table.Rows.size()));
-        table.Rows.push_back(Cells(player->FIO, tables, QStringLiteral("-")));
+        QStringList cells = Cells(player->GetID(), tables + 1, QStringLiteral("-"));
+        cells[1] = player->FIO;
+        table.Rows.push_back(cells);
     }
     for (const TPair* pair : TRecords<TPair>(turnir.Pairs())) {
         if (pair->TableNum <= 0 || pair->TableNum > tables)
@@ -72,7 +75,7 @@ TReportTable TableUseTable(TTurnir& turnir)
             const int row = rowOf.value(player, -1);
             if (row < 0)
                 continue;
-            QString& cell = table.Rows[size_t(row)][pair->TableNum];
+            QString& cell = table.Rows[size_t(row)][pair->TableNum + 1];
             cell = QString::number(StrToIntDef0(cell) + 1);
         }
     }

@@ -240,7 +240,7 @@ TEST_F(PrintMenu, BuiltTablesShowInAPreviewThatPrints)
         QString Title;
         int Rows;
         QString FirstCell;
-    } cases[] = {{Form.miPrintTables, "Использование столов игроками", 5, "Иванов Иван"},
+    } cases[] = {{Form.miPrintTables, "Использование столов игроками", 5, "1"},
                  {Form.miPrintTourResults, "Результаты по турам", 5, "Иванов Иван"},
                  {Form.miPrintCrossTable, "Турнирная таблица", 5, "1"}};
     for (const TCase& c : cases) {

@@ -18,20 +18,20 @@ protected:
 TEST_F(TableReports, TableUseCountsTheGamesOfEveryParticipantAtEveryTable)
 {
     const TReportTable table = TableUseTable(T.Turnir);
-    EXPECT_EQ(table.Captions, QStringList({"ФИО ", "1", "2", "3"}));
-    EXPECT_EQ(table.Widths, std::vector<int>({200, 40, 40, 40}));
-    EXPECT_EQ(table.Rows, TRows({{"Иванов Иван", "3", "-", "-"},
-                                 {"Петрова Анна", "1", "2", "-"},
-                                 {"Сидоров Пётр", "1", "2", "-"},
-                                 {"Кузнецова Ольга", "-", "2", "-"},
-                                 {"Орлов Олег", "1", "-", "-"}}));
+    EXPECT_EQ(table.Captions, QStringList({"Номер", "ФИО ", "1", "2", "3"}));
+    EXPECT_EQ(table.Widths, std::vector<int>({30, 200, 40, 40, 40}));
+    EXPECT_EQ(table.Rows, TRows({{"1", "Иванов Иван", "3", "-", "-"},
+                                 {"2", "Петрова Анна", "1", "2", "-"},
+                                 {"3", "Сидоров Пётр", "1", "2", "-"},
+                                 {"4", "Кузнецова Ольга", "-", "2", "-"},
+                                 {"5", "Орлов Олег", "1", "-", "-"}}));
 }
 
 TEST_F(TableReports, TableUseSkipsTablesOutsideTheTableCount)
 {
     T.AtTable(T.Game(3, T.Ivanov, T.Orlov, TStandingsTournament::Win40), 4);
     T.AtTable(T.Game(3, T.Petrova, T.Orlov, TStandingsTournament::Win40), 0);
-    EXPECT_EQ(TableUseTable(T.Turnir).Rows[0], QStringList({"Иванов Иван", "3", "-", "-"}));
+    EXPECT_EQ(TableUseTable(T.Turnir).Rows[0], QStringList({"1", "Иванов Иван", "3", "-", "-"}));
 }
 
 TEST_F(TableReports, NamesakesKeepRowsOfTheirOwn)
@@ -40,8 +40,8 @@ TEST_F(TableReports, NamesakesKeepRowsOfTheirOwn)
     T.AtTable(T.Game(3, second, T.Petrova, TStandingsTournament::Win40), 3);
     const TReportTable use = TableUseTable(T.Turnir);
     ASSERT_EQ(use.Rows.size(), 6u);
-    EXPECT_EQ(use.Rows[0], QStringList({"Иванов Иван", "3", "-", "-"}));
-    EXPECT_EQ(use.Rows[5], QStringList({"Иванов Иван", "-", "-", "1"}));
+    EXPECT_EQ(use.Rows[0], QStringList({"1", "Иванов Иван", "3", "-", "-"}));
+    EXPECT_EQ(use.Rows[5], QStringList({"6", "Иванов Иван", "-", "-", "1"}));
     const TReportTable results = TourResultsTable(T.Turnir);
     ASSERT_EQ(results.Rows.size(), 6u);
     EXPECT_EQ(results.Rows[0], QStringList({"Иванов Иван", "+", "+", "0"}));
@@ -110,7 +110,7 @@ TEST_F(TableReports, BuiltTablesSortTheParticipantsByNumberAndLeaveThemSo)
     EXPECT_EQ(players.RowAs<TBrik>(1), T.Petrova);
     // Descending stays descending.
     players.FSortDirection = -1;
-    EXPECT_EQ(TableUseTable(T.Turnir).Rows[0][0], "Орлов Олег");
+    EXPECT_EQ(TableUseTable(T.Turnir).Rows[0][1], "Орлов Олег");
     EXPECT_EQ(players.RowAs<TBrik>(0), T.Orlov);
 }
 
