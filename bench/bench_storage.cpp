@@ -1,6 +1,7 @@
 // The storage bars: saving and loading the file of a 1000-player tournament after 11 rounds,
 // loading growing no faster than the file up to 10,000 players, and a file padded with lines
 // that hold nothing read within ten times its size.
+#include "model/textfile.h"
 #include "tournament/turnir.h"
 
 #include <benchmark/benchmark.h>
@@ -222,7 +223,13 @@ void BM_LoadPaddedFile(benchmark::State& state)
     QFile padded(file);
     if (!padded.open(QIODevice::ReadWrite))
         state.SkipWithError("the tournament file cannot be padded");
-    const QByteArray text = padded.readAll();
+    QByteArray text = padded.readAll();
+    // Without its checksum the file reads as one of an earlier version: the padding would
+    // otherwise be told as damage.
+    const QByteArray checksum = EncodeWindows1251(QStringLiteral(";Контрольная сумма:"));
+    const qsizetype sum = text.indexOf(checksum);
+    if (sum >= 0)
+        text.remove(sum, text.indexOf("\r\n", sum) - sum);
     const qsizetype values = text.indexOf("\r\n[", text.indexOf("[Values]")) + 2;
     const QByteArray line = state.range(0) == 0 ? QByteArray("\r\n") : QByteArray("a=\r\n");
     const qsizetype size = qsizetype(48) << 20;
