@@ -14,12 +14,14 @@ bool TBitmap::Draw(QPainter& painter, const QRect& target) const
         return false;
     if (IsEmpty() || target.width() <= 0 || target.height() <= 0)
         return true;
-    painter.save();
+    // Only the transform is put back: a whole saved state per table cell costs a large PDF
+    // about a tenth of its time, and a paint that changes more restores it itself.
+    const QTransform before = painter.transform();
     painter.translate(target.topLeft());
     painter.scale(double(target.width()) / FWidth, double(target.height()) / FHeight);
     if (FPaint)
         FPaint(painter);
-    painter.restore();
+    painter.setTransform(before);
     return true;
 }
 
