@@ -5,10 +5,9 @@ THtmlLookup::THtmlLookup(const std::vector<TPair*>& pairs, const std::vector<TPl
 {
     for (int i = 0; i < int(FRecords.size()); ++i) {
         const TPlayer* record = FRecords[std::size_t(i)];
-        // Insert keeps the first record of a key.
         if (record->Player)
-            FStandings.Insert(NumberPairKey(record->Player->CatalogNumber, record->Tour), i);
-        FPlaces.Insert(NumberPairKey(record->Tour, record->Ranking), i);
+            Keep(FStandings, NumberPairKey(record->Player->CatalogNumber, record->Tour), i);
+        Keep(FPlaces, NumberPairKey(record->Tour, record->Ranking), i);
     }
     for (const TPair* pair : pairs) {
         if (!pair->First || !pair->Second)
@@ -28,15 +27,20 @@ void THtmlLookup::AddGame(const TPair* pair, bool ownFirst)
     const int index = int(FGameList.size());
     FGameList.push_back(game);
     FGames.Add(own, game);
-    FRoundGames.Insert(NumberPairKey(own, pair->Tour), index);
-    FMeetings.Insert(NumberPairKey(own, game.Opponent()->CatalogNumber), index);
+    Keep(FRoundGames, NumberPairKey(own, pair->Tour), index);
+    Keep(FMeetings, NumberPairKey(own, game.Opponent()->CatalogNumber), index);
 }
 
-template <class T>
-T THtmlLookup::Find(const TNumberMap<std::uint64_t>& index, const std::vector<T>& entries, std::uint64_t key)
+void THtmlLookup::Keep(TIndex& index, std::uint64_t key, int entry)
 {
-    const int* at = index.Value(key);
-    return at ? entries[std::size_t(*at)] : T();
+    if (!index.contains(key))
+        index.insert(key, entry);
+}
+
+template <class T> T THtmlLookup::Find(const TIndex& index, const std::vector<T>& entries, std::uint64_t key)
+{
+    const auto at = index.constFind(key);
+    return at == index.cend() ? T() : entries[std::size_t(*at)];
 }
 
 const TPlayer* THtmlLookup::StandingOf(int number, int tour) const

@@ -6,6 +6,7 @@
 #include "model/numbermap.h"
 #include "model/records.h"
 
+#include <QHash>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -46,16 +47,17 @@ public:
 private:
     void AddGame(const TPair* pair, bool ownFirst);
     // The entry of the key, or the empty value.
-    template <class T>
-    static T Find(const TNumberMap<std::uint64_t>& index, const std::vector<T>& entries, std::uint64_t key);
+    using TIndex = QHash<std::uint64_t, int>;
+    // The first entry given to a key stays.
+    static void Keep(TIndex& index, std::uint64_t key, int entry);
+    template <class T> static T Find(const TIndex& index, const std::vector<T>& entries, std::uint64_t key);
 
-    // The keys lead to places in these lists: a site of a large event looks a key up for every
-    // cell of every page, and a table of numbers is a fraction of a node a key.
-    std::vector<const TPlayer*> FRecords;  // in list order
-    std::vector<THtmlGame> FGameList;      // in list order, each pair from each side
-    TNumberMap<std::uint64_t> FStandings;  // (number, round) -> record
-    TNumberMap<std::uint64_t> FPlaces;     // (round, place) -> record
-    TNumberMap<std::uint64_t> FRoundGames; // (number, round) -> game
-    TNumberMap<std::uint64_t> FMeetings;   // (number, opponent's number) -> game
-    TGroupIndex<THtmlGame> FGames;         // by number
+    // The keys lead to places in these lists.
+    std::vector<const TPlayer*> FRecords; // in list order
+    std::vector<THtmlGame> FGameList;     // in list order, each pair from each side
+    TIndex FStandings;                    // (number, round) -> record
+    TIndex FPlaces;                       // (round, place) -> record
+    TIndex FRoundGames;                   // (number, round) -> game
+    TIndex FMeetings;                     // (number, opponent's number) -> game
+    TGroupIndex<THtmlGame> FGames;        // by number
 };
