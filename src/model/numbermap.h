@@ -1,7 +1,7 @@
 #pragma once
 // Whole numbers (start numbers, pair keys) mapped to ints in one open-addressed table with
-// linear probing: the indexes that pairing and the tiebreaks build from every earlier pair
-// look a key up for each of tens of thousands of pairs.
+// linear probing, for the indexes pairing builds from every earlier pair: with QHash in its
+// place a round of 1,000 players pairs 11-16 % slower (bench_pairing, bench_scaling).
 #include <cstdint>
 #include <type_traits>
 #include <utility>
