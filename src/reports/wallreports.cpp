@@ -92,7 +92,7 @@ TReportTable WherePlaysTable(const TTurnir& turnir, int round)
     TReportTable table;
     // Four of these side by side fill a landscape page: the short words keep the room for the names.
     table.Captions = {"№", "Участник", "Стол", "Ход", "Соп."};
-    table.Widths = {30, 120, 38, 32, 40};
+    table.Widths = {26, 120, 42, 34, 38};
     for (const TPair* pair : WallOrder(turnir, round)) {
         if (pair->Second) {
             table.Rows.push_back({pair->Number1(), pair->FIO1(), TableCell(pair), "1", pair->Number2()});
