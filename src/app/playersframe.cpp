@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -15,31 +14,27 @@ namespace {
 
 constexpr int TeamColumn = 1;
 
-// Paints the cells of "Команда" in their team's colours.
-class TTeamDelegate : public QStyledItemDelegate
+// The cells of "Команда" in their team's colours.
+class TParticipantsModel : public TListModel
 {
 public:
-    TTeamDelegate(TParticipants& participants, QObject* parent)
-        : QStyledItemDelegate(parent), FParticipants(participants)
+    TParticipantsModel(TParticipants& participants, QObject* parent)
+        : TListModel(&participants.List(), parent), FParticipants(participants)
     {
     }
 
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    TRowStyle Style(const TBaseClass* record, int column) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const TListView& list = FParticipants.List();
-        if (index.column() != TeamColumn || index.row() >= list.RowCount())
-            return;
-        const TTeamColors colors = FParticipants.TeamCount() > 0
-                                       ? TeamColors(list.RowAs<TBrik>(index.row())->Team)
-                                       : TTeamColors{Qt::white, Qt::black};
-        option->backgroundBrush = colors.Background;
-        option->palette.setColor(QPalette::Text, colors.Text);
+        if (column != TeamColumn)
+            return {};
+        if (FParticipants.TeamCount() <= 0)
+            return {Qt::black, Qt::white};
+        const TTeamColors colors = TeamColors(static_cast<const TBrik*>(record)->Team);
+        return {colors.Text, colors.Background};
     }
 
 private:
-    TParticipants& FParticipants;
+    const TParticipants& FParticipants;
 };
 
 } // namespace
@@ -61,9 +56,8 @@ TPlayersFRM::TPlayersFRM(TParticipants& participants, QWidget* parent)
     layout->addWidget(ToolBar);
 
     lv = new QTreeView(this);
-    FModel = new TListModel(&participants.List(), this);
+    FModel = new TParticipantsModel(participants, this);
     AttachList(lv, FModel);
-    lv->setItemDelegateForColumn(TeamColumn, new TTeamDelegate(participants, this));
     lv->header()->setSortIndicatorShown(false);
     connect(lv->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { FParticipants.ColumnClick(column); });
