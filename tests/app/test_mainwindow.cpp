@@ -52,6 +52,9 @@ protected:
     }
     ~MainWindowTest() override { QLocale::setDefault(QLocale::c()); }
 
+    // The name the save dialog offers a tournament without a name: the day it was begun.
+    QString DefaultFileName() { return Form.Turnir().Setup.Date.toString("yyyyMMdd") + "()"; }
+
     QStringList TabTexts() const
     {
         QStringList texts;
@@ -270,9 +273,10 @@ TEST_F(MainWindowTest, ClosingAsksFirstAndThenOffersToSave)
         QStringList Log;
     };
     const QString offer = "ask: Сохранить изменения в турнире?";
+    const QString saveDialog = "save dialog: " + DefaultFileName();
     const TCase kept[] = {
         {{TAnswer::Yes, TAnswer::Cancel}, {"ask: Закрыть программу?", offer}},
-        {{TAnswer::Yes, TAnswer::Yes}, {"ask: Закрыть программу?", offer, "save dialog: 20261214()"}},
+        {{TAnswer::Yes, TAnswer::Yes}, {"ask: Закрыть программу?", offer, saveDialog}},
     };
     for (const TCase& c : kept) {
         Log.clear();
@@ -312,7 +316,7 @@ TEST_F(MainWindowTest, OpeningOrStartingAnewWithChangesOffersToSaveFirst)
     Files.SaveNames = {name};
     Dialogs.Answers = {TAnswer::Yes};
     Form.miOpen->trigger();
-    EXPECT_EQ(Log, QStringList({offer, "save dialog: 20261214()", "open dialog"}));
+    EXPECT_EQ(Log, QStringList({offer, "save dialog: " + DefaultFileName(), "open dialog"}));
     EXPECT_TRUE(QFile::exists(name));
     EXPECT_FALSE(Form.Document().IsModified());
 }
