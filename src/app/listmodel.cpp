@@ -1,5 +1,7 @@
 #include "listmodel.h"
 
+#include "app/griddelegate.h"
+
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -296,9 +298,5 @@ void AttachList(QTreeView* view, TListModel* model)
     // The widths follow what the columns hold.
     QObject::connect(list, &TListView::Changed, view, [view, model] { ApplyWidths(view, model); });
     ApplyWidths(view, model);
-    // Grid lines. Once items are styled the selection has to be given its ground as well, or it
-    // is drawn pale; its text keeps the colour the row's delegate chose.
-    view->setStyleSheet(
-        "QTreeView::item { border-right: 1px solid #d0d0d0; border-bottom: 1px solid #d0d0d0; }"
-        "QTreeView::item:selected { background: palette(highlight); }");
+    view->setItemDelegate(new TGridDelegate(view));
 }

@@ -1,11 +1,12 @@
 #include "standingsview.h"
 
+#include "app/griddelegate.h"
 #include "app/listmodel.h"
 #include "app/playereditdialog.h"
 #include "app/playerreport.h"
 #include "model/dialogservice.h"
-#include "tournament/turnir.h"
 #include "standings/playerreport.h"
+#include "tournament/turnir.h"
 
 #include <QAbstractEventDispatcher>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeView>
@@ -59,15 +59,15 @@ namespace {
 
 // The focused row is also the selected one: its own text colour (green for an absent
 // player) must survive the selection's highlight.
-class TStandingsDelegate : public QStyledItemDelegate
+class TStandingsDelegate : public TGridDelegate
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using TGridDelegate::TGridDelegate;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
+        TGridDelegate::initStyleOption(option, index);
         const QVariant color = index.data(Qt::ForegroundRole);
         if (color.canConvert<QColor>() && color.value<QColor>().isValid())
             option->palette.setColor(QPalette::HighlightedText, color.value<QColor>());

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QScrollBar>
 #include <QTreeView>
 
@@ -117,6 +118,45 @@ TEST_F(ListModelTest, CheckBoxesReportTheUsersClick)
     EXPECT_TRUE(Model.setData(Model.index(0, 0), Qt::Checked, Qt::CheckStateRole));
     EXPECT_FALSE(Model.setData(Model.index(0, 1), Qt::Checked, Qt::CheckStateRole));
     EXPECT_EQ(clicks, (QList<std::pair<int, bool>>{{0, true}}));
+}
+
+namespace {
+
+// The second row yellow, as the player report's totals are.
+class TYellowRowModel : public TListModel
+{
+public:
+    using TListModel::TListModel;
+    TRowStyle Style(const TBaseClass* record, int) const override
+    {
+        TRowStyle style;
+        if (List()->IndexOfData(record) == 1)
+            style.Background = Qt::yellow;
+        return style;
+    }
+};
+
+} // namespace
+
+TEST(ListLooksTest, CellsShowTheBackgroundTheirModelGivesBetweenGridLines)
+{
+    TNamesList names;
+    for (const char* name : {"А", "Б", "В"})
+        names.Add(names.List.Count() + 1, name, 1500);
+    QTreeView view;
+    AttachList(&view, new TYellowRowModel(&names.List, &view));
+    view.resize(400, 200);
+    view.show();
+    const QImage image = view.viewport()->grab().toImage();
+    const auto colourIn = [&](int row, int column, bool edge) {
+        const QRect cell = view.visualRect(view.model()->index(row, column));
+        // Short names leave the cell's right end free of text.
+        return image.pixelColor(edge ? cell.right() : cell.right() - 3, cell.center().y());
+    };
+    EXPECT_EQ(colourIn(1, 1, false), QColor(Qt::yellow));
+    EXPECT_EQ(colourIn(2, 1, false), view.palette().color(QPalette::Base));
+    EXPECT_EQ(colourIn(1, 0, true), QColor(0xd0, 0xd0, 0xd0));
+    view.hide();
 }
 
 namespace {
