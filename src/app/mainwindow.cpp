@@ -312,10 +312,8 @@ QWidget* TForm1::CreateRoundArea()
     auto* stripLayout = new QHBoxLayout(strip);
     stripLayout->setContentsMargins(6, 2, 6, 2);
     cbNotFinished = new QCheckBox("Только незавершенные", strip);
-    connect(cbNotFinished, &QCheckBox::toggled, this, [this](bool on) {
-        FTurnir.SetNotFinishedOnly(on);
-        FTurnir.Pairs().RefreshAll();
-    });
+    connect(cbNotFinished, &QCheckBox::toggled, this,
+            [this](bool on) { FTurnir.Pairs().SetUnfinishedOnly(on); });
     stripLayout->addWidget(cbNotFinished);
     stripLayout->addStretch(1);
     layout->addWidget(strip);
@@ -411,7 +409,7 @@ void TForm1::ShowTour()
     TourTabs->update();
     {
         const QSignalBlocker blocker(cbNotFinished);
-        cbNotFinished->setChecked(FTurnir.NotFinishedOnly());
+        cbNotFinished->setChecked(FTurnir.Pairs().UnfinishedOnly());
     }
     PlayersPages->setCurrentIndex(FTurnir.CurrentTour() > 0 ? 1 : 0);
     FTurnir.Pairs().RefreshAll();

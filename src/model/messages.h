@@ -29,8 +29,6 @@ constexpr int WMCheckScore = WM_USER + 14;
 constexpr int WMScoreChange = WM_USER + 15;
 constexpr int WMCloseFrame = WM_USER + 16;
 constexpr int WMBrikChange = WM_USER + 17;
-constexpr int WMGetTabIndex = WM_USER + 18;
-constexpr int WMNotFinChecked = WM_USER + 19;
 constexpr int ShowTurnirType = WM_USER + 20;
 constexpr int WMGetScore = WM_USER + 21;
 constexpr int SetScorePlayer = WM_USER + 23;
@@ -83,10 +81,6 @@ public:
     }
     // A catalog entry was edited: the views that show participants refresh.
     virtual void WMBrikChange() {}
-    // What the pairs view shows: the index of the selected round tab (-1 for none), and 1
-    // while "Только незавершенные" is checked.
-    virtual int WMGetTabIndex() { return -1; }
-    virtual int WMNotFinChecked() { return 0; }
     // An edited pair's player: his standings record of the pair's round takes the points of
     // his side.
     virtual void SetScorePlayer(TBrik*, TPair*) {}

@@ -7,8 +7,6 @@ public:
     virtual ~TRoundState() = default;
     // The round being played or about to be paired; 0 before the start.
     virtual int CurrentTour() const = 0;
-    // The selected round tab: i shows round i + 1 and the standings after round i.
-    virtual int TabIndex() const = 0;
     // The planned number of rounds; the tab with this index is "Final".
     virtual int PlannedTours() const = 0;
 };

@@ -1,7 +1,5 @@
 #include "showpairs.h"
 
-#include "model/messages.h"
-
 namespace {
 
 // Tabled games first, then the byes, then the free pairs of absent players.
@@ -27,7 +25,7 @@ TShowPairs::TShowPairs(QObject* parent)
     SetWidths({3, 10, 3, 7, 10, 3, 7});
     ItemFilter = [this](const TBaseClass* record) { return PairsFilter(record); };
     GroupBy([](const TBaseClass* record) { return static_cast<const TPair*>(record)->Tour; });
-    ShownGroup = [this] { return FAppHandle ? FAppHandle->WMGetTabIndex() + 1 : 0; };
+    ShownGroup = [this] { return FShownRound; };
     OnCaption = [](const TBaseClass* record) {
         return TableText(static_cast<const TPair*>(record)->TableNum);
     };
@@ -54,13 +52,22 @@ QStringList TShowPairs::RowTexts(const TPair* pair) const
             pair->FIO2(), pair->sPoints2(), pair->MatchStatus()};
 }
 
+void TShowPairs::ShowRound(int round)
+{
+    FShownRound = round;
+    RefreshAll();
+}
+
+void TShowPairs::SetUnfinishedOnly(bool on)
+{
+    FUnfinishedOnly = on;
+    RefreshAll();
+}
+
 bool TShowPairs::PairsFilter(const TBaseClass* record) const
 {
-    if (!FAppHandle)
-        return false;
     const auto* pair = static_cast<const TPair*>(record);
-    return pair->Tour == FAppHandle->WMGetTabIndex() + 1 &&
-           !(FAppHandle->WMNotFinChecked() && pair->Filled());
+    return pair->Tour == FShownRound && !(FUnfinishedOnly && pair->Filled());
 }
 
 int TShowPairs::PairsCompare(const TPair* Item1, const TPair* Item2) const

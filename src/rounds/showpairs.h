@@ -1,10 +1,8 @@
 #pragma once
-// The pairs list: every pair of every round (the collection) and the pairs of the round tab
-// shown (the rows), ordered by table with free pairs last, with the result texts of the
+// The pairs list: every pair of every round (the collection) and the pairs of the round it
+// shows (the rows), ordered by table with free pairs last, with the result texts of the
 // chosen scoring system. The queries of the round lifecycle and the catalog read it.
 #include "model/listview.h"
-
-class TAppHandle;
 
 class TShowPairs : public TListView
 {
@@ -12,8 +10,12 @@ class TShowPairs : public TListView
 public:
     explicit TShowPairs(QObject* parent = nullptr);
 
-    // The owner that answers which tab is shown and whether "Только незавершенные" is on.
-    void SetAppHandle(TAppHandle* handle) { FAppHandle = handle; }
+    // The round whose pairs are the rows; 0 shows none.
+    int ShownRound() const { return FShownRound; }
+    void ShowRound(int round);
+    // "Только незавершенные": the finished pairs of the round are left out.
+    bool UnfinishedOnly() const { return FUnfinishedOnly; }
+    void SetUnfinishedOnly(bool on);
 
     // The texts of the current result list: position i is result index i.
     const QStringList& StScore() const { return FStScore; }
@@ -21,8 +23,8 @@ public:
     // The result text of a pair, empty without a result or for an index outside the list.
     QString ScoreText(const TPair* pair) const;
 
-    // Shown: the pairs of the selected tab's round, without the finished ones while
-    // "Только незавершенные" is checked.
+    // Shown: the pairs of the shown round, without the finished ones while only the
+    // unfinished are shown.
     bool PairsFilter(const TBaseClass* record) const;
     // Active pairs by table, then active pairs without a table (byes), free pairs last; the
     // rest keeps its order.
@@ -40,7 +42,8 @@ public:
 private:
     QStringList RowTexts(const TPair* pair) const;
 
-    TAppHandle* FAppHandle = nullptr;
+    int FShownRound = 0;
+    bool FUnfinishedOnly = false;
     QStringList FStScore;
 };
 

@@ -38,7 +38,7 @@ TPlayersCompare TStandings::PlayersCompare() const
 
 void TStandings::SortAndNumerate()
 {
-    SortAndNumerate(FRounds.TabIndex());
+    SortAndNumerate(FPairs.ShownRound() - 1);
 }
 
 void TStandings::Place(int tour)
@@ -80,8 +80,8 @@ void TStandings::CalculateNewIK()
 
 bool TStandings::NewIKEnabled() const
 {
-    const int tab = FRounds.TabIndex();
-    return tab >= 0 && tab == FRounds.PlannedTours();
+    const int after = FPairs.ShownRound() - 1;
+    return after >= 0 && after == FRounds.PlannedTours();
 }
 
 std::unique_ptr<TPlayerReport> TStandings::MakePlayerReport(TPlayer& APlayer)

@@ -37,7 +37,7 @@ public:
     // Gives the records of round `tour` their places under the priority list as it stands
     // now, whatever is shown.
     void Place(int tour);
-    // Places the standings of the selected tab and shows them.
+    // Places the standings after the round whose pairs are shown, and shows them.
     void SortAndNumerate();
     // Places the standings after round `tour` and shows them (tab `tour`); also when no tab
     // shows them.
@@ -50,7 +50,7 @@ public:
 
     // "Рассчитать новый ИК": evaluates every shown record, top to bottom, and refreshes the rows.
     void CalculateNewIK();
-    // Enabled while the final standings' tab is selected.
+    // Enabled while the pairs list shows the round after the last (the final standings).
     bool NewIKEnabled() const;
 
     // The report of one record, evaluated (which also refreshes the record's tiebreaks).

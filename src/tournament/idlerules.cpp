@@ -24,7 +24,7 @@ TCommandStates IdleRules(const TTurnir& turnir, const TIdleInputs& inputs)
     const int N = int(turnir.Tabs().size());
     const bool F = PairsFilled(turnir);
     const int Q = ShownPairsCount(turnir);
-    const bool C = turnir.NotFinishedOnly();
+    const bool C = turnir.Pairs().UnfinishedOnly();
     const int K = turnir.Setup.TourCount;
 
     TCommandStates s;

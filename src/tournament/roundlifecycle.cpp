@@ -84,8 +84,8 @@ void TRoundLifecycle::SetTour(int t)
 
 void TRoundLifecycle::GoToNextTour()
 {
-    if (FTurnir.NotFinishedOnly())
-        FTurnir.SetNotFinishedOnly(false);
+    if (FTurnir.Pairs().UnfinishedOnly())
+        FTurnir.Pairs().SetUnfinishedOnly(false);
     SetTour(FTurnir.TabIndex() + 1);
 }
 
@@ -132,8 +132,8 @@ bool TRoundLifecycle::CanCloseTour() const
 TCommandOutcome TRoundLifecycle::CloseTour()
 {
     // Every pair of the round is recorded, not only the unfinished ones.
-    if (FTurnir.NotFinishedOnly())
-        FTurnir.SetNotFinishedOnly(false);
+    if (FTurnir.Pairs().UnfinishedOnly())
+        FTurnir.Pairs().SetUnfinishedOnly(false);
     if (!CanCloseTour())
         return {TCommandKind::Unavailable, QString()};
     if (const TCommandOutcome damage = FTurnir.DamageOutcome(); !damage)

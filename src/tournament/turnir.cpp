@@ -73,7 +73,6 @@ TTurnir::TTurnir(TDialogService* dialogs)
         fixed->SetWidths({4, 4, 9, 6, 9});
         ShowFixedPairs(*fixed);
     }
-    FPairs.SetAppHandle(this);
     connect(&FScore, &TScoreSystems::ScoreChanged, this,
             [this] { FPairs.WMScoreChange(FScore.CurrentTexts()); });
 
@@ -138,18 +137,16 @@ QStringList TTurnir::GetTabs(int n) const
 void TTurnir::SetCurrentTour(int n)
 {
     FCurrentTour = n;
-    const int remembered = FTabIndex;
+    const int remembered = TabIndex();
     FTabs = GetTabs(n);
-    FTabIndex = (remembered >= 0 && remembered < FTabs.size()) ? remembered : int(FTabs.size()) - 1;
-    FPairs.RefreshAll();
+    FPairs.ShowRound((remembered >= 0 && remembered < FTabs.size()) ? remembered + 1 : int(FTabs.size()));
     emit TabsChanged();
     emit TourChanged();
 }
 
 void TTurnir::SelectTab(int index)
 {
-    FTabIndex = (index >= 0 && index < FTabs.size()) ? index : -1;
-    FPairs.RefreshAll();
+    FPairs.ShowRound((index >= 0 && index < FTabs.size()) ? index + 1 : 0);
     emit TourChanged();
 }
 
@@ -160,13 +157,6 @@ int TTurnir::CurrentRoundTab() const
         return int(FTabs.size()) - 1;
     const bool closed = !FStandings.Group(FCurrentTour).empty();
     return std::min(closed ? FCurrentTour : FCurrentTour - 1, int(FTabs.size()) - 1);
-}
-
-void TTurnir::SetNotFinishedOnly(bool on)
-{
-    FNotFinishedOnly = on;
-    FPairs.RefreshAll();
-    emit TourChanged();
 }
 
 // ---- publishing the frames
@@ -221,7 +211,7 @@ TCommandOutcome TTurnir::MakePairs()
     const TCommandOutcome outcome = TPairMaker(PairingContext()).MakePairs();
     // The pairing sorted the standings of the round before and leaves them as they are: when
     // they are the ones shown, only the new pairs need showing.
-    if (FTabIndex == FCurrentTour - 1)
+    if (TabIndex() == FCurrentTour - 1)
         FPairs.RefreshAll();
     else
         FStandingsOps.SortAndNumerate();
@@ -568,7 +558,7 @@ void TTurnir::FinishLoading(QStringList damage)
             FStandingsOps.Place(player->Tour);
     SelectTab(CurrentRoundTab());
     FStandingsOps.SortAndNumerate();
-    FStandings.SetNewIK(FTabIndex >= 0 && FTabIndex == FCurrentTour);
+    FStandings.SetNewIK(TabIndex() >= 0 && TabIndex() == FCurrentTour);
     damage += FindImpossibleRecords(*this, FSaveList, FUnknownInPairs);
     FUnknownInPairs.clear();
     damage += FindInconsistencies(*this, FUnknownNumbers);

@@ -1,6 +1,6 @@
 #pragma once
 // The one owner of a tournament's state: stored values, every list of records, the current
-// round and the selected round tab, the pairing report. It answers the records' messages;
+// round and the round tabs, the pairing report. It answers the records' messages;
 // windows and the command-line tool show it and call its operations.
 #include "catalog/catalog.h"
 #include "model/commandoutcome.h"
@@ -103,13 +103,14 @@ public:
     // "1 тур" … up to the round count, then "Final" once the last round has started.
     QStringList GetTabs(int n) const;
     const QStringList& Tabs() const { return FTabs; }
-    int TabIndex() const override { return FTabIndex; }
+    // The tab whose round the pairs list shows (-1 for none): tab i holds the pairs of round
+    // i + 1 and the standings after round i.
+    int TabIndex() const { return FPairs.ShownRound() - 1; }
     int PlannedTours() const override { return Setup.TourCount; }
+    // The pairs list shows the tab's round; an index that is no tab shows none.
     void SelectTab(int index);
     // The tab of the round in play: the current round's, "Final" once the last round is closed.
     int CurrentRoundTab() const;
-    bool NotFinishedOnly() const { return FNotFinishedOnly; }
-    void SetNotFinishedOnly(bool on);
 
     // Publishing the frames' contents.
     void TurnirNameOK();
@@ -188,8 +189,6 @@ public:
     void WMAddProhibitPair(std::unique_ptr<TPair> pair) override;
     void WMAddForcedPair(std::unique_ptr<TPair> pair) override;
     void WMPlayerDelete(TBrik* player) override;
-    int WMGetTabIndex() override { return FTabIndex; }
-    int WMNotFinChecked() override { return FNotFinishedOnly ? 1 : 0; }
     void SetScorePlayer(TBrik* player, TPair* pair) override;
     std::intptr_t Perform(int message, std::intptr_t wParam) override;
     void WMTourCount(int n);
@@ -231,8 +230,6 @@ private:
     THeader FHeader;
     int FCurrentTour = 0;
     QStringList FTabs;
-    int FTabIndex = -1;
-    bool FNotFinishedOnly = false;
     QString FDamage;
     TChangeHandler FChangeHandler;
     // The file whose stamp the saving list holds.

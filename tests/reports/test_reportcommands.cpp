@@ -124,7 +124,7 @@ TEST_F(ReportCommands, ProtocolsTakeThePairsTheSelectedRoundShows)
     EXPECT_EQ(all[2]->First, T.Orlov);
 
     TPair* open = T.Game(3, T.Orlov, T.Petrova, -1);
-    T.Turnir.SetNotFinishedOnly(true);
+    T.Turnir.Pairs().SetUnfinishedOnly(true);
     EXPECT_EQ(ProtocolPairs(T.Turnir), std::vector<const TPair*>{open});
     T.Turnir.SelectTab(3);
     EXPECT_TRUE(ProtocolPairs(T.Turnir).empty());

@@ -85,7 +85,7 @@ TEST_F(ShowPairsTest, ShowsTheSelectedRoundAndOnlyUnfinishedPairsOnRequest)
     Pairs().RefreshAll();
     EXPECT_EQ(Pairs().RowCount(), 4);
 
-    S.Turnir.SetNotFinishedOnly(true);
+    S.Turnir.Pairs().SetUnfinishedOnly(true);
     EXPECT_EQ(Pairs().RowCount(), 2) << "the bye and the free pair are finished";
     // The last missing result hides its pair at the next refresh only.
     AtOne->SetScore(T::Win40);
@@ -93,7 +93,7 @@ TEST_F(ShowPairsTest, ShowsTheSelectedRoundAndOnlyUnfinishedPairsOnRequest)
     EXPECT_EQ(Pairs().RowCount(), 2);
     Pairs().RefreshAll();
     EXPECT_EQ(Pairs().RowCount(), 1);
-    S.Turnir.SetNotFinishedOnly(false);
+    S.Turnir.Pairs().SetUnfinishedOnly(false);
 
     S.Turnir.SetCurrentTour(2);
     S.Turnir.SelectTab(1);

@@ -48,9 +48,9 @@ TEST_F(IdleRulesTest, MakePairsNeedsTheCurrentRoundsTabWithoutPairsAndWithTheFil
     EXPECT_FALSE(States().StartTurnir);
     EXPECT_TRUE(States().NotFinishedOnly);
 
-    Turnir.SetNotFinishedOnly(true);
+    Turnir.Pairs().SetUnfinishedOnly(true);
     EXPECT_FALSE(States().MakePairs) << "\"Только незавершенные\" is on";
-    Turnir.SetNotFinishedOnly(false);
+    Turnir.Pairs().SetUnfinishedOnly(false);
 
     AddPair(1, 1, false);
     EXPECT_FALSE(States().MakePairs) << "the round has pairs";
@@ -101,7 +101,7 @@ TEST_F(IdleRulesTest, TheFilterHidesFinishedPairs)
     StartRounds(1, {1});
     Turnir.Pairs().ItemAs<TPair>(0)->FScore = 0;
     EXPECT_EQ(ShownPairsCount(Turnir), 3);
-    Turnir.SetNotFinishedOnly(true);
+    Turnir.Pairs().SetUnfinishedOnly(true);
     EXPECT_EQ(ShownPairsCount(Turnir), 2);
     EXPECT_FALSE(PairsFilled(Turnir));
 }

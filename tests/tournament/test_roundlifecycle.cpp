@@ -207,12 +207,12 @@ TEST_F(RoundLifecycleTest, ClosingSwitchesTheUnfinishedFilterOffAndRecordsEveryP
     Rounds().StartTurnir();
     S.Game(1, P[0], P[1], -1);
     TPair* open = S.Game(1, P[2], P[3], -1);
-    Turnir().SetNotFinishedOnly(true);
+    Turnir().Pairs().SetUnfinishedOnly(true);
     ASSERT_EQ(Turnir().Pairs().RowCount(), 2);
     open->SetScore(T::Win40);
     Turnir().Pairs().RowAs<TPair>(0)->SetScore(T::Win40);
     ASSERT_TRUE(Rounds().CloseTour());
-    EXPECT_FALSE(Turnir().NotFinishedOnly());
+    EXPECT_FALSE(Turnir().Pairs().UnfinishedOnly());
     EXPECT_EQ(RecordsOf(1), 4);
 }
 
@@ -223,9 +223,9 @@ TEST_F(RoundLifecycleTest, NextTourSwitchesTheFilterOff)
     Rounds().PrevTour();
     EXPECT_EQ(Turnir().TabIndex(), 0);
     EXPECT_EQ(Turnir().Standings().RowAs<TPlayer>(0)->Tour, 0);
-    Turnir().SetNotFinishedOnly(true);
+    Turnir().Pairs().SetUnfinishedOnly(true);
     Rounds().GoToNextTour();
-    EXPECT_FALSE(Turnir().NotFinishedOnly());
+    EXPECT_FALSE(Turnir().Pairs().UnfinishedOnly());
     EXPECT_EQ(Turnir().TabIndex(), 1);
     EXPECT_EQ(Turnir().Standings().RowAs<TPlayer>(0)->Tour, 1);
 }
@@ -389,10 +389,10 @@ TEST_F(RoundLifecycleTest, AResultTheCurrentListDoesNotHoldIsNoResultEverywhere)
     EXPECT_FALSE(IdleRules(Turnir(), {}).CloseTour);
     EXPECT_FALSE(Rounds().CloseTour());
     EXPECT_EQ(RecordsOf(1), 0);
-    Turnir().SetNotFinishedOnly(true);
+    Turnir().Pairs().SetUnfinishedOnly(true);
     ASSERT_EQ(pairs.RowCount(), 1);
     EXPECT_EQ(pairs.RowAs<TPair>(0), stale) << "it is among the unfinished";
-    Turnir().SetNotFinishedOnly(false);
+    Turnir().Pairs().SetUnfinishedOnly(false);
     // The reports score it as a pair without a result, not with the old system's points.
     const TReportTable results = TourResultsTable(Turnir());
     EXPECT_EQ(results.Rows[size_t(results.RowOf("Васильев"))][1], "0");
