@@ -1,8 +1,8 @@
 #include "pdfreport.h"
 
 #include "model/listview.h"
+#include "model/rounding.h"
 #include "model/textfile.h"
-#include "rounding.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -524,8 +524,7 @@ int TPDFReport::PlaceHeading()
     int height = 0;
     for (const TBitmap& cell : FHeading) {
         const double scale = std::max(1.0, PageWidth > 0 ? double(cell.Width()) / PageWidth : 1.0);
-        const QRect rect(x, PageTop, RoundHalfEven(cell.Width() / scale),
-                         RoundHalfEven(cell.Height() / scale));
+        const QRect rect(x, PageTop, RoundedInt(cell.Width() / scale), RoundedInt(cell.Height() / scale));
         if (!FCounting && !InsertBMP(cell, rect))
             FStop = true;
         x = rect.right() + 1;
@@ -634,9 +633,9 @@ void TPDFReport::PlaceBitmap(const TBitmap& bmp, TPDFAlign align, bool multi, bo
     if (scale < 1)
         scale = 1;
     int left = PageLeft;
-    int right = PageLeft + RoundHalfEven(w / scale);
+    int right = PageLeft + RoundedInt(w / scale);
     int top = TempY;
-    int bottom = TempY + RoundHalfEven(h / scale);
+    int bottom = TempY + RoundedInt(h / scale);
     const auto moveToNewPage = [&] {
         StartPage();
         bottom = bottom - top + PageTop;

@@ -3,9 +3,9 @@
 #include "docxdocument.h"
 #include "model/dialogservice.h"
 #include "model/records.h"
+#include "model/rounding.h"
 #include "pdfreport.h"
 #include "reportdocuments.h"
-#include "rounding.h"
 #include "tournament/turnir.h"
 
 #include <QFontMetrics>
@@ -49,7 +49,7 @@ TCardGeometry CardGeometry(const TProtocolParams& params)
     g.W = std::max(params.PageWidth, 0) / CardsPerRow(params);
     g.H = RowPixels * (params.SetCount + 8);
     g.Half = g.W / 2;
-    g.B = RoundHalfEven(g.W / 2.4);
+    g.B = RoundedInt(g.W / 2.4);
     return g;
 }
 

@@ -4,9 +4,9 @@
 #include "model/dialogservice.h"
 #include "model/filenames.h"
 #include "model/listview.h"
+#include "model/rounding.h"
 #include "model/writtenfiles.h"
 #include "pdfreport.h"
-#include "rounding.h"
 #include "tablebands.h"
 
 #include <QDir>
@@ -261,7 +261,7 @@ void WordTable(TDocxDocument& document, const TListView& lv, bool numbering, TWo
             table.FontSize = fontSize;
         table.HeadingRows = 1;
         for (size_t c = 0; c < band.size(); ++c) {
-            table.Cell(1, int(c) + 1).Width = RoundHalfEven(bandWidths[page.Band][c]);
+            table.Cell(1, int(c) + 1).Width = RoundedInt(bandWidths[page.Band][c]);
             table.Cell(1, int(c) + 1).Text = lv.ColumnCaption(shown[band[c]]);
         }
         for (int u = page.FirstRow; u < page.EndRow; ++u) {

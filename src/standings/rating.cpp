@@ -1,19 +1,10 @@
 #include "rating.h"
 
+#include "model/rounding.h"
+
 #include <algorithm>
-#include <cfenv>
 #include <cmath>
 #include <limits>
-
-double RoundHalfEven(double value)
-{
-    // nearbyint follows the rounding mode, which is to-nearest-even unless someone changed it.
-    const int mode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double rounded = std::nearbyint(value);
-    std::fesetround(mode);
-    return rounded;
-}
 
 double ExpectedScore(double R, double Ropp)
 {

@@ -12,9 +12,6 @@ struct TRatingSums
     double DS = 0;
 };
 
-// Nearest integer, halves to the even neighbour.
-double RoundHalfEven(double value);
-
 // The expected share of the points of a player rated R against one rated Ropp.
 double ExpectedScore(double R, double Ropp);
 

@@ -1,4 +1,5 @@
 #include "model/records.h"
+#include "model/rounding.h"
 #include "standings/rating.h"
 
 #include <cmath>
