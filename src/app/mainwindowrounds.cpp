@@ -21,8 +21,7 @@ bool TForm1::Run(const QString& what, const std::function<TCommandOutcome()>& co
         case TCommandKind::Damaged:
             if (FDialogs->Ask(outcome.Message, "Данные не верны", TButtons::YesNo) != TAnswer::Yes)
                 return false;
-            FTurnir.AcceptDamage();
-            FDocument.KeepBackupAtNextSave();
+            FDocument.GoOnWithDamage();
             break;
         case TCommandKind::Unavailable:
             return false;
@@ -55,10 +54,8 @@ void TForm1::miMakePairsClick()
 void TForm1::tbCloseTourClick()
 {
     TRoundLifecycle rounds(FTurnir);
-    if (Run(rounds.StepName(TRoundStep::Close), [&rounds] { return rounds.CloseTour(); })) {
-        FDocument.KeepBackupAtNextSave();
+    if (Run(rounds.StepName(TRoundStep::Close), [&rounds] { return rounds.CloseTour(); }))
         LiveSiteAfterRound();
-    }
 }
 
 void TForm1::SetTour(int t)
@@ -82,9 +79,8 @@ void TForm1::miDelLastTourClick()
     // A damaged file is asked about first, so that the director is not asked twice.
     const QString what = rounds.StepName(TRoundStep::Cancel);
     if (Run(what, [this] { return FTurnir.DamageOutcome(); }) &&
-        FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes &&
-        Run(what, [&rounds] { return rounds.DelLastTour(); }))
-        FDocument.KeepBackupAtNextSave();
+        FDialogs->Ask(rounds.CancelQuestion(), "Подтверждение", TButtons::YesNo) == TAnswer::Yes)
+        Run(what, [&rounds] { return rounds.DelLastTour(); });
 }
 
 void TForm1::TestScoresClick(int mode)
@@ -107,9 +103,7 @@ void TForm1::N14Click()
     // A file without results is not kept: the next time another one can be chosen.
     TRoundLifecycle rounds(FTurnir);
     TResultsFile read;
-    if (Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
-            [&] { return rounds.ScoresFromFile(FTestFileName, read); }))
-        FDocument.KeepBackupAtNextSave();
-    else
+    if (!Run(rounds.StepName(TRoundStep::ResultsFile, FTestFileName),
+             [&] { return rounds.ScoresFromFile(FTestFileName, read); }))
         FTestFileName.clear();
 }

@@ -40,7 +40,7 @@ bool TSession::Load()
         Fail("the tournament file is damaged; nothing was changed");
         return false;
     }
-    Turnir.AcceptDamage();
+    FDocument.GoOnWithDamage();
     return true;
 }
 

@@ -15,6 +15,9 @@ struct TCommandOutcome
 {
     TCommandKind Kind = TCommandKind::Done;
     QString Message;
+    // A milestone of the tournament (a round closed or cancelled, results read from a file):
+    // the file as it was before is worth keeping among its earlier versions.
+    bool Milestone = false;
 
     explicit operator bool() const { return Kind == TCommandKind::Done; }
 };

@@ -36,6 +36,11 @@ void FillRecord(TPlayer& record, const TCarried* last, const TPair& pair, int to
         record.FPoints = pair.ResultScore2();
 }
 
+TCommandOutcome Milestone(const QString& message = QString())
+{
+    return {TCommandKind::Done, message, true};
+}
+
 } // namespace
 
 TRoundLifecycle::TRoundLifecycle(TTurnir& turnir) : FTurnir(turnir) {}
@@ -174,7 +179,7 @@ TCommandOutcome TRoundLifecycle::CloseTour()
         GoToNextTour();
     else
         SetTour(FTurnir.TabIndex());
-    return {};
+    return Milestone();
 }
 
 bool TRoundLifecycle::IsClosed(int tour) const
@@ -237,7 +242,7 @@ TCommandOutcome TRoundLifecycle::DelLastTour()
     FTurnir.SetCurrentTour(n - 1);
     SetTour(FTurnir.TabIndex());
     FTurnir.TourFinished.Value = 0;
-    return {};
+    return Milestone();
 }
 
 void TRoundLifecycle::TestScores(TTestMode mode, std::mt19937& random)
@@ -281,7 +286,7 @@ TCommandOutcome TRoundLifecycle::ScoresFromFile(const QString& fileName, TResult
         line.Pair->SetScore(line.Index);
     FTurnir.Pairs().RefreshAll();
     if (read.Refused.empty())
-        return {};
+        return Milestone();
     // A long list is cut: the message box has to fit the screen.
     constexpr int shown = 20;
     QString message = "Не приняты строки файла " + fileName + ":";
@@ -290,5 +295,5 @@ TCommandOutcome TRoundLifecycle::ScoresFromFile(const QString& fileName, TResult
             QString("\r\nстрока %1: %2").arg(read.Refused[i].Line).arg(RefusalText(read.Refused[i].Reason));
     if (read.Refused.size() > shown)
         message += QString("\r\nи ещё %1").arg(read.Refused.size() - shown);
-    return {TCommandKind::Done, message};
+    return Milestone(message);
 }

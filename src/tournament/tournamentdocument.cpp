@@ -204,10 +204,18 @@ TCommandOutcome TTournamentDocument::Change(const QString& what,
     const QString after = FTurnir.FileText();
     if (after == before)
         return outcome;
+    if (outcome.Milestone)
+        KeepBackupAtNextSave();
     FHistory.push(new TSnapshotChange(*this, what, before, after));
     Journal(what);
     JournalResults(results);
     return outcome;
+}
+
+void TTournamentDocument::GoOnWithDamage()
+{
+    FTurnir.AcceptDamage();
+    KeepBackupAtNextSave();
 }
 
 void TTournamentDocument::SetResult(TPair& pair, int index, bool reevaluate)

@@ -92,10 +92,13 @@ public:
     void New();
     // The changes are given up: the recovery copy goes.
     void Discard();
-    // The next save first keeps the file as it is on the disk among its earlier versions: a
-    // round was closed or cancelled, results were read from a file, a damaged file was gone on
-    // with. The first save after opening a file keeps it as well.
+    // The next save first keeps the file as it is on the disk among its earlier versions: after
+    // a change that is a milestone (TCommandOutcome::Milestone), after going on with a damaged
+    // file, and at the first save after opening a file.
     void KeepBackupAtNextSave() { FBackupDue = true; }
+    // The director goes on with a damaged file: the commands that build on it run again, and the
+    // file as it was is kept at the next save.
+    void GoOnWithDamage();
     // The tournament taken back to an earlier version of its file, as one step of the history.
     // The file is written by the next save only, which keeps the version it replaces.
     TCommandOutcome RestoreBackup(const TBackup& copy);

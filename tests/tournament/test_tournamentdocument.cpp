@@ -430,7 +430,8 @@ TEST_F(DocumentTest, ALockOfAnotherComputerNamesItsHolderAndCanBeBroken)
 }
 
 // Every save after a round closed, a results file or the first one after opening keeps the file
-// as it was in "<name>.backups"; the newest twenty stay, and any of them can be taken back.
+// as it was in "<name>.backups"; the newest twenty stay, and any of them can be taken back. The
+// document tells a closed round by itself.
 TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
 {
     TTurnir t(&Dialogs);
@@ -454,7 +455,6 @@ TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
 
     const QString played = FileText(Path("t.sav"));
     document.Change("Закончить тур", [&] { return TRoundLifecycle(t).CloseTour(); });
-    document.KeepBackupAtNextSave();
     ASSERT_EQ(document.Save(Path("t.sav")).Kind, TSaveKind::Saved);
     copies = TBackups::List(Path("t.sav"));
     ASSERT_EQ(copies.size(), 2);
@@ -476,6 +476,26 @@ TEST_F(DocumentTest, SavesKeepEarlierVersionsThatCanBeRestored)
     copies = TBackups::List(Path("t.sav"));
     ASSERT_EQ(copies.size(), 3) << "the restore keeps the version it replaces";
     EXPECT_EQ(FileText(copies[0].FileName), closed);
+}
+
+TEST_F(DocumentTest, GoingOnWithADamagedFileKeepsItAtTheNextSave)
+{
+    TTurnir t(&Dialogs);
+    TTournamentDocument document(t, Dir.path());
+    ASSERT_TRUE(WriteTextFile(Path("bad.sav"),
+                              "[Values]\r\nКоличество столов=6\r\n"
+                              "[Список игроков]\r\n1={Иванов\t1\t1500}\r\n\x01\x02 мусор\r\n"));
+    ASSERT_EQ(document.Open(Path("bad.sav")).Kind, TOpenKind::Damaged);
+    ASSERT_EQ(document.Save(Path("bad.sav")).Kind, TSaveKind::Saved);
+    ASSERT_EQ(TBackups::List(Path("bad.sav")).size(), 1) << "the first save after opening";
+    t.Change("Название", [&] { t.Setup.Name = "Другое"; });
+    ASSERT_EQ(document.Save(Path("bad.sav")).Kind, TSaveKind::Saved);
+    ASSERT_EQ(TBackups::List(Path("bad.sav")).size(), 1);
+
+    document.GoOnWithDamage();
+    EXPECT_TRUE(t.Damage().isEmpty());
+    ASSERT_EQ(document.Save(Path("bad.sav")).Kind, TSaveKind::Saved);
+    EXPECT_EQ(TBackups::List(Path("bad.sav")).size(), 2);
 }
 
 TEST_F(DocumentTest, OnlyTheNewestTwentyVersionsStay)
