@@ -60,6 +60,8 @@ void TShowPairs::ShowRound(int round)
 
 void TShowPairs::SetUnfinishedOnly(bool on)
 {
+    if (on == FUnfinishedOnly)
+        return;
     FUnfinishedOnly = on;
     RefreshAll();
 }

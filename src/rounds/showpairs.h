@@ -13,7 +13,8 @@ public:
     // The round whose pairs are the rows; 0 shows none.
     int ShownRound() const { return FShownRound; }
     void ShowRound(int round);
-    // "Только незавершенные": the finished pairs of the round are left out.
+    // "Только незавершенные": the finished pairs of the round are left out. The rows are
+    // refreshed when the filter changes.
     bool UnfinishedOnly() const { return FUnfinishedOnly; }
     void SetUnfinishedOnly(bool on);
 

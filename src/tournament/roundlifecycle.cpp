@@ -89,8 +89,7 @@ void TRoundLifecycle::SetTour(int t)
 
 void TRoundLifecycle::GoToNextTour()
 {
-    if (FTurnir.Pairs().UnfinishedOnly())
-        FTurnir.Pairs().SetUnfinishedOnly(false);
+    FTurnir.Pairs().SetUnfinishedOnly(false);
     SetTour(FTurnir.TabIndex() + 1);
 }
 
@@ -137,8 +136,7 @@ bool TRoundLifecycle::CanCloseTour() const
 TCommandOutcome TRoundLifecycle::CloseTour()
 {
     // Every pair of the round is recorded, not only the unfinished ones.
-    if (FTurnir.Pairs().UnfinishedOnly())
-        FTurnir.Pairs().SetUnfinishedOnly(false);
+    FTurnir.Pairs().SetUnfinishedOnly(false);
     if (!CanCloseTour())
         return {TCommandKind::Unavailable, QString()};
     if (const TCommandOutcome damage = FTurnir.DamageOutcome(); !damage)
